@@ -1,0 +1,23 @@
+include(CMakePackageConfigHelpers)
+
+install(TARGETS LXplatform LXcore LXchart EXPORT LXchartTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+foreach(folder platform lxcore lxchart)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}
+          FILES_MATCHING PATTERN "*.h")
+endforeach()
+
+install(EXPORT LXchartTargets NAMESPACE LXchart:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LXchart)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/LXchartConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/LXchartConfig.cmake
+                              INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LXchart)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/LXchartConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/LXchartConfig.cmake ${PROJECT_BINARY_DIR}/LXchartConfigVersion.cmake
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LXchart)
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/lxchart.pc.in ${PROJECT_BINARY_DIR}/lxchart.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/lxchart.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,5 @@
+#pragma once
+// The whole public interface of LXchart, its sibling module and the platform layer.
+#include "platform/platform.h"
+#include "lxcore/lxcore.h"
+#include "lxchart/model/lxchart_module.h"

@@ -1,0 +1,7 @@
+#include "lxchart/model/lxchart_module.h"
+
+#include "lxcore/lxcore.h"
+
+void InitLXchart() { InitLXcore(); }
+
+void TermLXchart() { TermLXcore(); }
