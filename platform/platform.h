@@ -1,6 +1,7 @@
 #pragma once
 // Everything the platform layer offers.
 #include "platform/core/archive.h"
+#include "platform/core/collections.h"
 #include "platform/core/crtformat.h"
 #include "platform/core/cstring.h"
 #include "platform/core/exceptions.h"
