@@ -3,3 +3,4 @@
 #include "platform/platform.h"
 #include "lxcore/lxcore.h"
 #include "lxchart/model/lxchart_module.h"
+#include "lxchart/model/qvgraph.h"

@@ -1,0 +1,42 @@
+#include "lxchart/model/qvgraph.h"
+
+#include "platform/core/exceptions.h"
+
+IMPLEMENT_SERIAL(QVGraph, CObject, VERSIONABLE_SCHEMA | 1)
+
+QVGraph::QVGraph() : m_style(nullptr), m_manager(nullptr), m_managerOwned(TRUE), m_palette(nullptr),
+                     m_clipStack(nullptr), m_bitmap(nullptr) {}
+
+QVGraph::QVGraph(QVGDataManager* manager, BOOL owned)
+    : m_style(nullptr), m_manager(manager), m_managerOwned(owned), m_palette(nullptr), m_clipStack(nullptr),
+      m_bitmap(nullptr) {}
+
+QVGraph::~QVGraph() {}
+
+BOOL QVGraph::GetFeedbackState() { return m_feedbackEnabled; }
+BOOL QVGraph::GetFeedback() { return m_feedbackEnabled; }
+void QVGraph::SetFeedback(BOOL enabled) { m_feedbackEnabled = enabled; }
+CObList* QVGraph::GetFeedbackList() { return &m_feedback; }
+CObList* QVGraph::GetComponentList() { return &m_components; }
+QVGraphStyle* QVGraph::GetStyle() { return m_style; }
+void QVGraph::SetIndexColorCount(int count) { m_indexColorCount = count; }
+int QVGraph::GetIndexColorCount() { return m_indexColorCount; }
+BOOL QVGraph::GetBackgroundDraw() { return m_backgroundDraw; }
+void QVGraph::SetBackgroundDraw(BOOL enabled) { m_backgroundDraw = enabled; }
+BOOL QVGraph::IsDynamic() { return FALSE; }
+int QVGraph::GetCountryCode() { return m_countryCode; }
+void QVGraph::SetBanding(BOOL banding) { m_banding = banding; }
+BOOL QVGraph::GetBanding() { return m_banding; }
+void QVGraph::SetPaletteDevice(BOOL paletteDevice) { m_paletteDevice = paletteDevice; }
+BOOL QVGraph::GetPaletteDevice() { return m_paletteDevice; }
+void QVGraph::SetUseCache(BOOL useCache) { m_useCache = useCache; }
+BOOL QVGraph::GetUseCache() { return m_useCache; }
+CPalette* QVGraph::GetPalette() { return m_palette; }
+POSITION QVGraph::GetCurrentPosition() { return m_currentPosition; }
+
+int QVGraph::ClearDrawContext() {
+  m_inDraw = FALSE;
+  m_drawWnd = nullptr;
+  m_drawDC = nullptr;
+  return 0;
+}
