@@ -4,12 +4,16 @@
 
 IMPLEMENT_SERIAL(QVGraph, CObject, VERSIONABLE_SCHEMA | 1)
 
-QVGraph::QVGraph() : m_style(nullptr), m_manager(nullptr), m_managerOwned(TRUE), m_palette(nullptr),
-                     m_clipStack(nullptr), m_bitmap(nullptr) {}
+QVGraph::QVGraph() : m_manager(nullptr), m_managerOwned(TRUE), m_palette(nullptr), m_bitmap(nullptr) {
+  Construct();
+}
 
 QVGraph::QVGraph(QVGDataManager* manager, BOOL owned)
-    : m_style(nullptr), m_manager(manager), m_managerOwned(owned), m_palette(nullptr), m_clipStack(nullptr),
-      m_bitmap(nullptr) {}
+    : m_manager(manager), m_managerOwned(owned), m_palette(nullptr), m_bitmap(nullptr) {
+  Construct();
+}
+
+void QVGraph::Construct() { m_style.SetStyleKind(3); }
 
 QVGraph::~QVGraph() {}
 
@@ -18,7 +22,7 @@ BOOL QVGraph::GetFeedback() { return m_feedbackEnabled; }
 void QVGraph::SetFeedback(BOOL enabled) { m_feedbackEnabled = enabled; }
 CObList* QVGraph::GetFeedbackList() { return &m_feedback; }
 CObList* QVGraph::GetComponentList() { return &m_components; }
-QVGraphStyle* QVGraph::GetStyle() { return m_style; }
+QVGraphStyle* QVGraph::GetStyle() { return &m_style; }
 void QVGraph::SetIndexColorCount(int count) { m_indexColorCount = count; }
 int QVGraph::GetIndexColorCount() { return m_indexColorCount; }
 BOOL QVGraph::GetBackgroundDraw() { return m_backgroundDraw; }

@@ -9,15 +9,15 @@
 #include "platform/core/geometry.h"
 #include "platform/core/lists.h"
 #include "platform/core/object.h"
+#include "lxchart/model/cobstack.h"
+#include "lxchart/model/qvgraphstyle.h"
 
 class CDC;
 class CWnd;
 class CPen;
 class CPalette;
 class CBitmap;
-class CObStack;
 class CScale;
-class QVGraphStyle;
 class QVGraphComponent;
 class QVGraphFeedback;
 class QVGCompiledPolygon;
@@ -226,7 +226,7 @@ protected:
   int m_updateMode = 1;
   BOOL m_invalidationPending = FALSE;
   BOOL m_backgroundDraw = TRUE;
-  QVGraphStyle* m_style;
+  QVGraphStyle m_style;
   CObList m_components{10};
   QVGDataManager* m_manager;
   BOOL m_managerOwned;
@@ -241,7 +241,7 @@ protected:
   int m_indexColorCount = 16;
   BOOL m_paletteDevice = FALSE;
   CPalette* m_palette;
-  CObStack* m_clipStack;
+  CObStack m_clipStack;  // of CRgn*, NULL for no clip region
   CRect m_page;
   BOOL m_banding = FALSE;
   POSITION m_currentPosition = nullptr;
