@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include "platform/core/module.h"
+#include "platform/core/msgbox.h"
+
 TEST(QVGraphException, MessageIdsByCode) {
   const struct {
     int code;
@@ -47,4 +53,78 @@ TEST(QVGraphException, ThrownAsPointer) {
     EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CException)));
     e->Delete();
   }
+}
+
+namespace {
+// Puts the chart module's resources in the look-up chain for these tests.
+class ChartStrings : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    HMODULE module = LxModuleOfAddress(RUNTIME_CLASS(QVGraphException));
+    s_link = new CDynLinkLibrary(module, module);
+  }
+  static void TearDownTestSuite() {
+    delete s_link;
+    s_link = nullptr;
+  }
+  void SetUp() override {
+    m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& r) {
+      m_boxes.push_back(r);
+      return IDOK;
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(m_previous); }
+
+  static CDynLinkLibrary* s_link;
+  MessageBoxHandler m_previous;
+  std::vector<MessageBoxRequest> m_boxes;
+};
+CDynLinkLibrary* ChartStrings::s_link = nullptr;
+}  // namespace
+
+TEST_F(ChartStrings, MessagesOfTheCodes) {
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {
+      {1, "Quorvane Graph Class."},
+      {8, "Template syntax error\nThere is an error in the component declaration."},
+      {13, "Unrecognised template command."},
+      {21, "A graph type was requested which is not compatible with the type of data or the number of data items "
+           "available."},
+      {23, "An even number of data items is required for this operation."},
+      {99, "An un-defined exception has been invoked."},
+      {-1, "An un-defined exception has been invoked."},
+  };
+  for (const auto& c : cases) {
+    QVGraphException e(c.code);
+    char text[256];
+    UINT help = 0;
+    EXPECT_TRUE(e.GetErrorMessage(text, sizeof(text), &help)) << c.code;
+    EXPECT_STREQ(text, c.text);
+    EXPECT_EQ(help, e.GetMessageId());
+  }
+}
+
+TEST_F(ChartStrings, ShortBufferGetsATerminatedPrefix) {
+  QVGraphException e(13);
+  char text[8];
+  memset(text, 'x', sizeof(text));
+  EXPECT_TRUE(e.GetErrorMessage(text, sizeof(text)));
+  EXPECT_STREQ(text, "Unrecog");
+  char one[1] = {'x'};
+  EXPECT_TRUE(e.GetErrorMessage(one, 1));
+  EXPECT_EQ(one[0], 0);
+}
+
+TEST_F(ChartStrings, ShowErrorMessageUsesAnExclamationBox) {
+  QVGraphException(13).ShowErrorMessage();
+  QVGraphException(99).ShowErrorMessage();
+  QVGraphException(0).ShowErrorMessage();
+  ASSERT_EQ(m_boxes.size(), 3u);
+  EXPECT_STREQ(m_boxes[0].text, "Unrecognised template command.");
+  EXPECT_EQ(m_boxes[0].type & 0xF0u, (UINT)MB_ICONEXCLAMATION);
+  EXPECT_STREQ(m_boxes[1].text, "An un-defined exception has been invoked.");
+  // Code 0 says that nothing more is known rather than showing an empty box.
+  EXPECT_STREQ(m_boxes[2].text, "An QVGraph exception occured. No infomation is available.");
 }
