@@ -210,6 +210,12 @@ public:
   BOOL GetIsEmpty() const { return m_isEmpty; }
   CObList* GetPolygonCache() { return &m_polygons; }
 
+  // Cache keys: equal keys share one pen or font. A pen key is ten
+  // characters for the usual styles and widths; a font height of 0 or more is
+  // in points and is turned into a device height before it becomes the key.
+  static CString MakePenKey(int style, int width, COLORREF color);
+  static CString MakeFontKey(const char* face, int height, int flags, int angle);
+
   // Dash pattern of a geometric pen of this width and style; other styles
   // leave the outputs untouched.
   static void BuildDashPattern(int width, int style, DWORD* pattern, int* count);

@@ -14,12 +14,10 @@ HFONT QVGraph::GetFont(const char*, int, int, int, HDC) { return nullptr; }
 POSITION QVGraph::AddComponent(QVGraphComponent* component) { return m_components.AddTail((CObject*)component); }
 QVGraphComponent* QVGraph::CreateComponent(int, int, LPCRECT, int, int, int, int, int) { return nullptr; }
 CPen* QVGraph::GetPen(int, int, COLORREF) { return nullptr; }
-QVGCompiledPolygon* QVGraph::LoadPolygon(const char*, const char*) { return nullptr; }
 void QVGraph::SetDefaultDataStyle(const QVGraphStyle&) {}
 QVGraphStyle* QVGraph::GetDefaultDataStyle() { return nullptr; }
 void QVGraph::RemoveComponentsByName(const char*) {}
 QVGraphComponent* QVGraph::FindComponent(const char*) { return nullptr; }
-int QVGraph::GetPolygon(const char*, const char*, QVGCompiledPolygon**, double) { return 0; }
 void QVGraph::CreateDefaultPalette(CPalette*) {}
 void QVGraph::SerializeComponents(CArchive&) {}
 void QVGraph::AddPointFeedback(int, int, int, int) {}
@@ -92,6 +90,7 @@ QVGraphComponent* QVGraph::GetCurrentComponent() {
   if (!m_currentPosition) AfxThrowInvalidArgException();
   return (QVGraphComponent*)m_components.GetAt(m_currentPosition);
 }
-void QVGraph::BuildDashPattern(int, int, DWORD*, int*) {}
 BOOL QVGraph::IsAnyChartDrawing() { return FALSE; }
 void QVGraph::DeleteFeedback() {}
+int QVGraph::GetPolygon(const char*, const char*, QVGCompiledPolygon**, double) { return 0; }
+QVGCompiledPolygon* QVGraph::LoadPolygon(const char*, const char*) { return nullptr; }
