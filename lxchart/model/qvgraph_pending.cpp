@@ -92,5 +92,3 @@ QVGraphComponent* QVGraph::GetCurrentComponent() {
 }
 BOOL QVGraph::IsAnyChartDrawing() { return FALSE; }
 void QVGraph::DeleteFeedback() {}
-int QVGraph::GetPolygon(const char*, const char*, QVGCompiledPolygon**, double) { return 0; }
-QVGCompiledPolygon* QVGraph::LoadPolygon(const char*, const char*) { return nullptr; }
