@@ -13,4 +13,5 @@
 #include "platform/core/msgbox.h"
 #include "platform/core/object.h"
 #include "platform/core/resources.h"
+#include "platform/core/scan.h"
 #include "platform/core/wintypes.h"
