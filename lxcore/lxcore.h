@@ -1,6 +1,7 @@
 #pragma once
-// Start and stop of the sibling module; calls are counted, so pairs nest.
-#include "platform/core/wintypes.h"
-
-LXAPI BOOL InitLXcore();
-LXAPI void TermLXcore();
+// Everything the sibling module offers: start and stop, the XML archive, the
+// formatter registry and the image objects.
+#include "lxcore/factory/ftrfactory.h"
+#include "lxcore/init.h"
+#include "lxcore/xml/xmlarchive.h"
+#include "lxcore/xml/xmlserialize.h"
