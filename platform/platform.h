@@ -12,6 +12,7 @@
 #include "platform/core/module.h"
 #include "platform/core/msgbox.h"
 #include "platform/core/object.h"
+#include "platform/core/oledate.h"
 #include "platform/core/resources.h"
 #include "platform/core/scan.h"
 #include "platform/core/wintypes.h"
