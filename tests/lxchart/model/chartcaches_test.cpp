@@ -10,17 +10,15 @@
 #include "lxchart/model/qvgcompiledpolygon.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphexception.h"
-#include "platform/core/resources.h"
+#include "lxchart/model/lxchart_module.h"
 
 namespace {
 
-// Puts the chart library's own resources in the search chain for the test.
+// The chart library's resources are in the search chain between the two calls.
 class ChartResources : public ::testing::Test {
 protected:
-  ChartResources()
-      : m_link(LxModuleOfAddress((const void*)&QVGraph::BuildDashPattern),
-               LxModuleOfAddress((const void*)&QVGraph::BuildDashPattern)) {}
-  CDynLinkLibrary m_link;
+  static void SetUpTestSuite() { InitLXchart(); }
+  static void TearDownTestSuite() { TermLXchart(); }
   QVGraph chart;
 };
 
