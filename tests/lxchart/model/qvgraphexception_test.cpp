@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/module.h"
+#include "lxchart/model/lxchart_module.h"
 #include "platform/core/msgbox.h"
 
 TEST(QVGraphException, MessageIdsByCode) {
@@ -56,17 +56,11 @@ TEST(QVGraphException, ThrownAsPointer) {
 }
 
 namespace {
-// Puts the chart module's resources in the look-up chain for these tests.
+// The messages come from the library's string table.
 class ChartStrings : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    HMODULE module = LxModuleOfAddress(RUNTIME_CLASS(QVGraphException));
-    s_link = new CDynLinkLibrary(module, module);
-  }
-  static void TearDownTestSuite() {
-    delete s_link;
-    s_link = nullptr;
-  }
+  static void SetUpTestSuite() { InitLXchart(); }
+  static void TearDownTestSuite() { TermLXchart(); }
   void SetUp() override {
     m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& r) {
       m_boxes.push_back(r);
@@ -75,11 +69,9 @@ protected:
   }
   void TearDown() override { SetMessageBoxHandler(m_previous); }
 
-  static CDynLinkLibrary* s_link;
   MessageBoxHandler m_previous;
   std::vector<MessageBoxRequest> m_boxes;
 };
-CDynLinkLibrary* ChartStrings::s_link = nullptr;
 }  // namespace
 
 TEST_F(ChartStrings, MessagesOfTheCodes) {
