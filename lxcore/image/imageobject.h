@@ -1,0 +1,51 @@
+#pragma once
+// An image in memory, taken from a bitmap or a file and given back as a
+// bitmap or a file. The subclasses are the file formats. Sizes are bounded
+// whatever a file says, so that a damaged or hostile file cannot make us
+// allocate without limit.
+#include <vector>
+
+#include "platform/core/wintypes.h"
+
+class CBitmap;
+class CDC;
+
+class LXAPI CImageObject {
+public:
+  static constexpr int kMaxSide = 32768;
+  static constexpr long long kMaxPixels = 256ll * 1024 * 1024;
+
+  CImageObject() = default;
+  virtual ~CImageObject() = default;
+  CImageObject(const CImageObject&) = delete;
+  CImageObject& operator=(const CImageObject&) = delete;
+
+  // Both answer FALSE and leave the image empty on any failure, also for a
+  // file that is short, damaged or too large.
+  virtual BOOL LoadImageFile(const char* path) = 0;
+  virtual BOOL SaveImageFile(const char* path) = 0;
+
+  // A white image of the size; FALSE (and empty) for a size out of bounds.
+  BOOL Create(int width, int height);
+  void Empty();
+  BOOL IsEmpty() const { return m_pixels.empty(); }
+  int GetWidth() const { return m_nWidth; }
+  int GetHeight() const { return m_nHeight; }
+  // Outside the image GetPixel answers kNoColor (GDI's CLR_INVALID) and
+  // SetPixel does nothing.
+  static constexpr COLORREF kNoColor = 0xFFFFFFFF;
+  COLORREF GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, COLORREF color);
+
+  static BOOL IsSizeAllowed(long long width, long long height);
+
+protected:
+  // The file whole, when it exists and is at most maxBytes long.
+  static BOOL ReadFileBytes(const char* path, size_t maxBytes, std::vector<BYTE>& bytes);
+  static BOOL WriteFileBytes(const char* path, const std::vector<BYTE>& bytes);
+
+  // Rows top to bottom, each pixel a COLORREF (0x00BBGGRR).
+  std::vector<COLORREF> m_pixels;
+  int m_nWidth = 0;
+  int m_nHeight = 0;
+};
