@@ -5,6 +5,7 @@
 
 #include "lxcore/init.h"
 #include "platform/core/module.h"
+#include "platform/core/path.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ char g_longFileName[MAX_PATH];
 // form, so unlike on the original platform there is no directory search
 // for a long name to replace a short one.
 const char* GetModuleLongFileName(const char* path) {
-  const char* slash = strrchr(path, '/');
-  const char* name = slash ? slash + 1 : path;
-  strncpy(g_longFileName, name, sizeof g_longFileName - 1);
+  strncpy(g_longFileName, PathFindFileNameA(path), sizeof g_longFileName - 1);
   g_longFileName[sizeof g_longFileName - 1] = 0;
   return g_longFileName;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 BOOL CImageObject::IsSizeAllowed(long long width, long long height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
@@ -10,7 +11,12 @@ BOOL CImageObject::IsSizeAllowed(long long width, long long height) {
 BOOL CImageObject::Create(int width, int height) {
   Empty();
   if (!IsSizeAllowed(width, height)) return FALSE;
-  m_pixels.assign((size_t)width * (size_t)height, 0x00FFFFFF);
+  try {
+    m_pixels.assign((size_t)width * (size_t)height, 0x00FFFFFF);
+  } catch (const std::bad_alloc&) {
+    Empty();
+    return FALSE;
+  }
   m_nWidth = width;
   m_nHeight = height;
   return TRUE;
@@ -47,7 +53,11 @@ BOOL CImageObject::ReadFileBytes(const char* path, size_t maxBytes, std::vector<
   if (!file || fseeko(file.get(), 0, SEEK_END) != 0) return FALSE;
   off_t length = ftello(file.get());
   if (length < 0 || (unsigned long long)length > maxBytes || fseeko(file.get(), 0, SEEK_SET) != 0) return FALSE;
-  bytes.resize((size_t)length);
+  try {
+    bytes.resize((size_t)length);
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
   if (length && fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
     bytes.clear();
     return FALSE;
