@@ -266,11 +266,16 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
   return cls;
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
+CObject* CArchive::ReadObject(const CRuntimeClass* requested) { return LoadObject(requested, true); }
+
+CObject* CArchive::ReadNewObject(const CRuntimeClass* requested) { return LoadObject(requested, false); }
+
+CObject* CArchive::LoadObject(const CRuntimeClass* requested, bool allowReference) {
   UINT schema = 0;
   DWORD obTag = 0;
   CRuntimeClass* cls = ReadClass(requested, &schema, &obTag);
   if (!cls) {
+    if (obTag && !allowReference) ThrowArchive(CArchiveException::badIndex);
     if (obTag >= m_loadArray.size() || (obTag && !m_loadArray[obTag].object))
       ThrowArchive(CArchiveException::badIndex);
     CObject* object = m_loadArray[obTag].object;

@@ -76,6 +76,10 @@ public:
   void WriteObject(const CObject* object);
   // Raises badClass when the object is not of the requested class (NULL: any).
   CObject* ReadObject(const CRuntimeClass* requested);
+  // For a caller that takes ownership of what it reads: a reference back to an
+  // object loaded earlier raises badIndex, so that no two owners share one.
+  // The null reference still answers NULL.
+  CObject* ReadNewObject(const CRuntimeClass* requested);
   void WriteClass(const CRuntimeClass* cls);
   CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);
   // Counts a WORD, or 0xFFFF and a DWORD; ReadCount rejects a count larger
@@ -98,6 +102,7 @@ private:
   CArchive& PutRaw(const void* p, UINT n);
   CArchive& GetRaw(void* p, UINT n);
   void FillBuffer();
+  CObject* LoadObject(const CRuntimeClass* requested, bool allowReference);
 
   CFile* m_pFile;
   UINT m_nMode;

@@ -1,0 +1,49 @@
+#include "lxchart/model/qvgraphannotationlist.h"
+
+#include "platform/core/archive.h"
+#include "platform/core/exceptions.h"
+
+IMPLEMENT_SERIAL(QVGraphAnnotationList, CObList, 1)
+
+QVGraphAnnotationList::~QVGraphAnnotationList() { RemoveAll(); }
+
+void QVGraphAnnotationList::RemoveAll() {
+  while (!IsEmpty()) delete static_cast<QVGraphAnnotation*>(RemoveHead());
+}
+
+QVGraphAnnotation* QVGraphAnnotationList::FindAnnotation(int code) const {
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    auto* annotation = static_cast<QVGraphAnnotation*>(GetNext(pos));
+    if (annotation->Code == code) return annotation;
+  }
+  return nullptr;
+}
+
+const CString& QVGraphAnnotationList::GetAnnotation(int code) {
+  if (QVGraphAnnotation* annotation = FindAnnotation(code)) return annotation->Annotation;
+  EmptyText.Empty();
+  return EmptyText;
+}
+
+void QVGraphAnnotationList::SetAnnotation(int code, const char* text) {
+  if (QVGraphAnnotation* annotation = FindAnnotation(code))
+    annotation->SetText(text);
+  else
+    AddTail(new QVGraphAnnotation(code, text));
+}
+
+void QVGraphAnnotationList::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    CObList::Serialize(ar);
+    return;
+  }
+  // Appending to what the list held would leave the older text of a code in
+  // front, where GetAnnotation finds it.
+  RemoveAll();
+  DWORD_PTR count = ar.ReadCount();
+  while (count--) {
+    CObject* annotation = ar.ReadNewObject(RUNTIME_CLASS(QVGraphAnnotation));
+    if (!annotation) ar.ThrowArchive(CArchiveException::badIndex);
+    AddTail(annotation);
+  }
+}
