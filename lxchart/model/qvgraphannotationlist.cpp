@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(QVGraphAnnotationList, CObList, 1)
 QVGraphAnnotationList::~QVGraphAnnotationList() { RemoveAll(); }
 
 void QVGraphAnnotationList::RemoveAll() {
-  while (!IsEmpty()) delete static_cast<QVGraphAnnotation*>(RemoveHead());
+  while (!IsEmpty()) delete RemoveHead();
 }
 
 QVGraphAnnotation* QVGraphAnnotationList::FindAnnotation(int code) const {

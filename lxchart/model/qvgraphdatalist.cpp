@@ -19,7 +19,7 @@ QVGraphDataList::QVGraphDataList(const char* text, int code) : CObList(10) { Ann
 QVGraphDataList::~QVGraphDataList() { RemoveAll(); }
 
 void QVGraphDataList::RemoveAll() {
-  while (!IsEmpty()) delete static_cast<QVGraphData*>(RemoveHead());
+  while (!IsEmpty()) delete RemoveHead();
   ResetCursor();
 }
 
