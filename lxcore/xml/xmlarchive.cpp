@@ -117,6 +117,8 @@ struct CXMLArchive::Impl {
   Frame& Top() { return frames.back(); }
 
   void Push(pugi::xml_node node, bool isElement, const char* name) {
+    if (frames.size() >= CXMLArchive::kMaxDepth)
+      ThrowXml(CArchiveException::badIndex, "Objects are nested too deeply.", fileName);
     Frame& frame = frames.emplace_back();
     frame.node = node;
     frame.isElement = isElement;

@@ -41,6 +41,10 @@ public:
   enum Mode { store = 0, load = 1 };
   // Larger documents are refused before they are read.
   static constexpr size_t kMaxDocumentBytes = 128u << 20;
+  // Objects and elements open at one time. Every level is a nested call of
+  // a formatter, so a document nested deeper than this raises instead of
+  // running out of stack.
+  static constexpr size_t kMaxDepth = 512;
 
   explicit CXMLArchive(Mode mode);
   ~CXMLArchive() override;

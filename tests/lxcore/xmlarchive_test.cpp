@@ -394,6 +394,56 @@ TEST(XMLArchive, DamagedDocumentsRaiseCleanErrors) {
   EXPECT_EQ(LoadError(good), -1);
 }
 
+namespace {
+
+// Reads a chain of objects each holding the next, as compound components do.
+class CChainFTR : public IXMLSerialize {
+public:
+  explicit CChainFTR(int* depth) : m_depth(depth) {}
+  void GetElementType(char* buffer) override { strcpy(buffer, "Chain"); }
+  BOOL HasObject() override { return TRUE; }
+  void EnsureObject() override {}
+  void XMLSerialize(IXMLArchive& ar) override {
+    ++*m_depth;
+    CChainFTR next(m_depth);
+    ar.ReadObject("Next", &next, 0);
+  }
+  IXMLSerialize* GetXMLSerialize() override { return this; }
+
+private:
+  int* m_depth;
+};
+
+}  // namespace
+
+TEST(XMLArchive, DeepNestingRaisesInsteadOfExhaustingTheStack) {
+  auto chain = [](int levels) {
+    std::string text = "<LXcoreArchive version='1'>";
+    for (int k = 0; k < levels; ++k) text += "<object name='Next'>";
+    for (int k = 0; k < levels; ++k) text += "</object>";
+    return text + "</LXcoreArchive>";
+  };
+  int depth = 0;
+  CChainFTR formatter(&depth);
+  CXMLArchive shallow(CXMLArchive::load);
+  const std::string ok = chain(100);
+  shallow.LoadFromText(ok.data(), ok.size());
+  EXPECT_TRUE(shallow.ReadObject("Next", &formatter, 0));
+  EXPECT_EQ(depth, 100);
+
+  CXMLArchive deep(CXMLArchive::load);
+  const std::string tooDeep = chain(100000);
+  deep.LoadFromText(tooDeep.data(), tooDeep.size());
+  try {
+    deep.ReadObject("Next", &formatter, 0);
+    ADD_FAILURE() << "a document nested 100000 deep loads";
+  } catch (CXMLArchiveException* e) {
+    e->Delete();
+  }
+  int after = 0;
+  EXPECT_FALSE(deep.ReadInt("Anything", &after, 0)) << "the archive is usable after the error";
+}
+
 TEST(XMLArchive, RefusesWrongDirectionAndUnbalancedElements) {
   CXMLArchive out(CXMLArchive::store);
   int value = 0;
