@@ -357,3 +357,10 @@ BOOL COleDateTime::ParseDateTime(const char* text, DWORD flags) {
   if (flags & VAR_TIMEVALUEONLY) year = 1899, month = 12, day = 30;
   return SetDateTime(year, month, day, hour, minute, second) ? TRUE : FALSE;
 }
+
+HRESULT VarDateFromStr(LPCSTR text, LCID, ULONG flags, DATE* date) {
+  COleDateTime parsed;
+  if (!date || !parsed.ParseDateTime(text, flags & (VAR_DATEVALUEONLY | VAR_TIMEVALUEONLY))) return DISP_E_TYPEMISMATCH;
+  *date = parsed.m_dt;
+  return S_OK;
+}

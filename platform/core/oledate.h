@@ -22,9 +22,18 @@ typedef SYSTEMTIME* LPSYSTEMTIME;
 #define VAR_TIMEVALUEONLY 0x00000001u
 #define VAR_DATEVALUEONLY 0x00000002u
 
+#define LOCALE_USER_DEFAULT 0x0400u
+#define LOCALE_NOUSEROVERRIDE 0x80000000u
+#define DISP_E_TYPEMISMATCH ((HRESULT)0x80020005)
+
 // Dates from year 100 to 9999; FALSE outside them.
 LXAPI BOOL SystemTimeToVariantTime(const SYSTEMTIME* systemTime, DATE* date);
 LXAPI BOOL VariantTimeToSystemTime(DATE date, SYSTEMTIME* systemTime);
+
+// The date of a text in the forms COleDateTime::ParseDateTime reads, in the
+// C/English locale whatever the locale asked for; DISP_E_TYPEMISMATCH for
+// any other text.
+LXAPI HRESULT VarDateFromStr(LPCSTR text, LCID locale, ULONG flags, DATE* date);
 
 class LXAPI COleDateTimeSpan {
 public:
@@ -81,7 +90,9 @@ public:
   DateTimeStatus GetStatus() const { return m_status; }
   void SetStatus(DateTimeStatus status) { m_status = status; }
 
-  // Each answers 0 (and leaves the status) for a date that is not valid.
+  // Each answers 0, makes the status invalid and leaves the value for a
+  // date that is not valid (a day the month does not have, a year outside
+  // 100 to 9999).
   int SetDateTime(int year, int month, int day, int hour, int minute, int second);
   int SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
   int SetTime(int hour, int minute, int second) { return SetDateTime(1899, 12, 30, hour, minute, second); }

@@ -47,6 +47,8 @@ typedef BOOL* LPBOOL;
 typedef int* LPINT;
 typedef WORD* LPWORD;
 typedef double DATE;
+typedef LONG HRESULT;
+typedef DWORD LCID;
 
 #ifndef TRUE
 #define TRUE 1
@@ -57,6 +59,13 @@ typedef double DATE;
 #ifndef NULL
 #define NULL nullptr
 #endif
+
+#define S_OK ((HRESULT)0)
+#define S_FALSE ((HRESULT)1)
+#define E_FAIL ((HRESULT)0x80004005)
+#define E_INVALIDARG ((HRESULT)0x80070057)
+#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+#define FAILED(hr) (((HRESULT)(hr)) < 0)
 
 #define _T(x) x
 #define TEXT(x) x

@@ -137,3 +137,18 @@ TEST(OleDate, ParseDateTime) {
   ASSERT_TRUE(t.ParseDateTime("1/2/2003 10:00", VAR_TIMEVALUEONLY));
   EXPECT_EQ(t, COleDateTime(1899, 12, 30, 10, 0, 0));
 }
+
+TEST(OleDate, VarDateFromStrAndInvalidDatesKeepTheirValue) {
+  DATE date = -1;
+  EXPECT_EQ(VarDateFromStr("Jan 2, 2003", LOCALE_USER_DEFAULT, LOCALE_NOUSEROVERRIDE, &date), S_OK);
+  EXPECT_EQ(date, COleDateTime(2003, 1, 2, 0, 0, 0).m_dt);
+  EXPECT_EQ(VarDateFromStr("12.5", LOCALE_USER_DEFAULT, 0, &date), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(VarDateFromStr("text", LOCALE_USER_DEFAULT, 0, &date), DISP_E_TYPEMISMATCH);
+
+  COleDateTime t(2003, 1, 31, 0, 0, 0);
+  DATE before = t.m_dt;
+  EXPECT_EQ(t.SetDate(2003, 2, 31), 0);
+  EXPECT_EQ(t.GetStatus(), COleDateTime::invalid);
+  EXPECT_EQ(t.m_dt, before);
+  EXPECT_STREQ(t.Format("%x"), "Invalid DateTime");
+}
