@@ -1,9 +1,13 @@
 #include "lxchart/model/qvgraphannotationlist.h"
 
+#include "lxchart/model/templatetext.h"
 #include "platform/core/archive.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/stdiofile.h"
 
 IMPLEMENT_SERIAL(QVGraphAnnotationList, CObList, 1)
+
+const CString QVGraphAnnotationList::EmptyText;
 
 QVGraphAnnotationList::~QVGraphAnnotationList() { RemoveAll(); }
 
@@ -21,7 +25,6 @@ QVGraphAnnotation* QVGraphAnnotationList::FindAnnotation(int code) const {
 
 const CString& QVGraphAnnotationList::GetAnnotation(int code) {
   if (QVGraphAnnotation* annotation = FindAnnotation(code)) return annotation->Annotation;
-  EmptyText.Empty();
   return EmptyText;
 }
 
@@ -45,5 +48,14 @@ void QVGraphAnnotationList::Serialize(CArchive& ar) {
     CObject* annotation = ar.ReadNewObject(RUNTIME_CLASS(QVGraphAnnotation));
     if (!annotation) ar.ThrowArchive(CArchiveException::badIndex);
     AddTail(annotation);
+  }
+}
+
+void QVGraphAnnotationList::WriteTemplate(CStdioFile* file) {
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    auto* annotation = static_cast<QVGraphAnnotation*>(GetNext(pos));
+    CString line;
+    line.Format("annotation %d %s\n", annotation->Code, (const char*)QVGEscapeTemplateText(annotation->Annotation));
+    file->WriteString(line);
   }
 }

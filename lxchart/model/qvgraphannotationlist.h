@@ -4,6 +4,8 @@
 #include "lxchart/model/qvgraphannotation.h"
 #include "platform/core/lists.h"
 
+class CStdioFile;
+
 class LXAPI QVGraphAnnotationList : public CObList {
   DECLARE_SERIAL(QVGraphAnnotationList)
 public:
@@ -14,6 +16,9 @@ public:
 
   // Loading replaces the texts the list holds.
   void Serialize(CArchive& ar) override;
+  // One "annotation <code> <text>" template line per text. Line breaks in a
+  // text are escaped, so that a text can never start a template line of its own.
+  virtual void WriteTemplate(CStdioFile* file);
   // The text of the first annotation with the code; an empty text when there is none.
   virtual const CString& GetAnnotation(int code);
 
@@ -24,5 +29,7 @@ public:
   void RemoveAll();
 
 private:
-  CString EmptyText;
+  // Every item embeds a list, so the text answered for a missing code is
+  // one shared constant rather than a string per list.
+  static const CString EmptyText;
 };

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "data_test_support.h"
 #include "lxchart/model/qvgraphannotationlist.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdummydata.h"
+#include "platform/core/stdiofile.h"
 
 TEST(QVGraphAnnotationList, CodesAreUniqueAndMissingCodesAreEmpty) {
   QVGraphAnnotationList list;
@@ -16,6 +23,23 @@ TEST(QVGraphAnnotationList, CodesAreUniqueAndMissingCodesAreEmpty) {
   EXPECT_STREQ(list.GetAnnotation(1), "uno");
   EXPECT_STREQ(list.GetAnnotation(7), "seven");
   EXPECT_STREQ(list.GetAnnotation(2), "");
+}
+
+TEST(QVGraphAnnotationList, TemplateLinesCannotBeInjected) {
+  QVGraphAnnotationList list;
+  list.SetAnnotation(1, "plain");
+  list.SetAnnotation(2, "two\nlines\r\nstyle 1 2 3 \\ end");
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("qvg_annotations_" + std::to_string(getpid()) + ".qgt");
+  {
+    CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+    list.WriteTemplate(&file);
+    file.Close();
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  EXPECT_EQ(written, "annotation 1 plain\r\nannotation 2 two\\nlines\\r\\nstyle 1 2 3 \\\\ end\r\n");
 }
 
 TEST(QVGraphAnnotationList, LoadingReplacesTheTextsHeld) {
