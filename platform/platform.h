@@ -19,3 +19,4 @@
 #include "platform/core/scan.h"
 #include "platform/core/stdiofile.h"
 #include "platform/core/wintypes.h"
+#include "platform/user/user.h"

@@ -1,0 +1,11 @@
+#pragma once
+// The window system: windows and their messages, the message loop with its
+// timers, input, painting, the clipboard and the application object.
+#include "platform/user/input.h"
+#include "platform/user/messages.h"
+#include "platform/user/metrics.h"
+#include "platform/user/msgmap.h"
+#include "platform/user/msgqueue.h"
+#include "platform/user/paint.h"
+#include "platform/user/winapp.h"
+#include "platform/user/wnd.h"
