@@ -315,16 +315,6 @@ struct NMHDR {
 };
 typedef NMHDR* LPNMHDR;
 
-struct PAINTSTRUCT {
-  HDC hdc;
-  BOOL fErase;
-  RECT rcPaint;
-  BOOL fRestore;
-  BOOL fIncUpdate;
-  BYTE rgbReserved[32];
-};
-typedef PAINTSTRUCT* LPPAINTSTRUCT;
-
 // Owner-drawn controls.
 #define ODT_MENU 1
 #define ODT_LISTBOX 2
