@@ -1,10 +1,11 @@
 #include "lxchart/model/qvgraph.h"
 
+#include "lxchart/model/qvgdatamanager.h"
 #include "platform/core/exceptions.h"
 
 IMPLEMENT_SERIAL(QVGraph, CObject, VERSIONABLE_SCHEMA | 1)
 
-QVGraph::QVGraph() : m_manager(nullptr), m_managerOwned(TRUE), m_palette(nullptr), m_bitmap(nullptr) {
+QVGraph::QVGraph() : m_manager(new QVGDataManager), m_managerOwned(TRUE), m_palette(nullptr), m_bitmap(nullptr) {
   Construct();
 }
 
@@ -15,7 +16,11 @@ QVGraph::QVGraph(QVGDataManager* manager, BOOL owned)
 
 void QVGraph::Construct() { m_style.SetStyleKind(3); }
 
-QVGraph::~QVGraph() {}
+QVGraph::~QVGraph() {
+  while (!m_polygons.IsEmpty()) delete m_polygons.RemoveHead();
+  if (m_managerOwned) delete m_manager;
+  m_manager = nullptr;
+}
 
 BOOL QVGraph::GetFeedbackState() { return m_feedbackEnabled; }
 BOOL QVGraph::GetFeedback() { return m_feedbackEnabled; }
@@ -43,4 +48,21 @@ int QVGraph::ClearDrawContext() {
   m_drawWnd = nullptr;
   m_drawDC = nullptr;
   return 0;
+}
+
+void QVGraph::RemoveAllComponents() {
+  m_currentPosition = nullptr;
+  while (!m_components.IsEmpty()) delete m_components.RemoveHead();
+}
+
+void QVGraph::DeleteFeedback() {
+  while (!m_feedback.IsEmpty()) delete m_feedback.RemoveHead();
+}
+
+void QVGraph::ResetChart() {
+  if (m_manager) m_manager->RemoveAll();
+  RemoveAllComponents();
+  DeleteFeedback();
+  ResetDataCursor();
+  m_isEmpty = TRUE;
 }

@@ -90,7 +90,10 @@ public:
   virtual CPen* GetPen(int style, int width, COLORREF color);
   // Polygon cache.
   virtual QVGCompiledPolygon* LoadPolygon(const char* name, const char* type);
-  // Data forwarders.
+  // Data forwarders; values are addressed by (index, group).
+  virtual void SetValue(int index, int group, double value, int useDefaultStyle = 0);
+  virtual void SetDataText(int index, int group, const char* text);
+  virtual void SetGroupText(int group, const char* text, int replaceAll);
   virtual void SetDefaultDataStyle(const QVGraphStyle& style);
   virtual QVGraphStyle* GetDefaultDataStyle();
   virtual void SetIndexColorCount(int count);
