@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "lxchart/model/qvgraphexception.h"
 #include "platform/core/archive.h"
@@ -286,7 +287,8 @@ void QVGraphDynamicData::Serialize(CArchive& ar) {
     ar << (LONG)Cyclic << (LONG)HiLo << (LONG)Ready << (DWORD)Count << (LONG)DataType << (LONG)GrowSize;
     if (!Ready) return;
     for (UINT i = 0; i < Count; ++i) {
-      ar.Write(&DynamicDataBuffer[i], sizeof(ULONGLONG));
+      ULONGLONG bits = GetElementBits(i);
+      ar.Write(&bits, sizeof bits);
       if (HiLo) {
         CScale range;
         GetElementHiLo(i, &range);
@@ -299,21 +301,43 @@ void QVGraphDynamicData::Serialize(CArchive& ar) {
   DWORD count;
   ar >> cyclic >> hiLo >> ready >> count >> dataType >> growSize;
   if (dataType < QVGDYN_UNTYPED || dataType > QVGDYN_CHAR) ar.ThrowArchive(CArchiveException::badSchema);
+  // A buffer that was never allocated has no elements, whatever count it claims.
+  if (!ready) count = 0;
+  // Each element takes 8 bytes, and a range 20 more.
+  ULONGLONG perElement = sizeof(ULONGLONG) + (hiLo ? 2 * sizeof(double) + sizeof(LONG) : 0);
+  if ((ULONGLONG)count * perElement > ar.GetRemaining()) ar.ThrowArchive(CArchiveException::endOfFile);
+  std::vector<ULONGLONG> elements(count);
+  std::vector<CScale> ranges(hiLo ? count : 0);
+  for (DWORD i = 0; i < count; ++i) {
+    ar.EnsureRead(&elements[i], sizeof(ULONGLONG));
+    if (hiLo) ranges[i].Serialize(ar);
+  }
+  if (!RestoreBuffer(cyclic, hiLo, ready, count, dataType, growSize)) AfxThrowMemoryException();
+  if (count) std::memcpy(DynamicDataBuffer.get(), elements.data(), count * sizeof(ULONGLONG));
+  for (DWORD i = 0; i < (DWORD)ranges.size(); ++i) HiLoBuffer[i] = ranges[i];
+}
+
+ULONGLONG QVGraphDynamicData::GetElementBits(UINT element) const {
+  return DynamicDataBuffer && element < BufferSize ? DynamicDataBuffer[element] : 0;
+}
+
+void QVGraphDynamicData::SetElementBits(UINT element, ULONGLONG bits) {
+  if (DynamicDataBuffer && element < BufferSize) DynamicDataBuffer[element] = bits;
+}
+
+void QVGraphDynamicData::SetElementHiLo(UINT element, const CScale& range) {
+  if (HiLoBuffer && element < BufferSize) HiLoBuffer[element] = range;
+}
+
+BOOL QVGraphDynamicData::RestoreBuffer(BOOL cyclic, BOOL hiLo, BOOL ready, UINT count, int dataType, int growSize) {
+  if (dataType < QVGDYN_UNTYPED || dataType > QVGDYN_CHAR) return FALSE;
   std::unique_ptr<ULONGLONG[], FreeMemory> elements;
   std::unique_ptr<CScale[]> ranges;
   if (ready) {
-    // Each element takes 8 bytes, and a range 20 more.
-    ULONGLONG perElement = sizeof(ULONGLONG) + (hiLo ? 2 * sizeof(double) + sizeof(LONG) : 0);
-    if ((ULONGLONG)count * perElement > ar.GetRemaining()) ar.ThrowArchive(CArchiveException::endOfFile);
     elements.reset(AllocateElements(count));
     if (hiLo) ranges.reset(AllocateRanges(count));
-    if (!elements || (hiLo && !ranges)) AfxThrowMemoryException();
-    for (DWORD i = 0; i < count; ++i) {
-      ar.EnsureRead(&elements[i], sizeof(ULONGLONG));
-      if (hiLo) ranges[i].Serialize(ar);
-    }
+    if (!elements || (hiLo && !ranges)) return FALSE;
   } else {
-    // A buffer that was never allocated has no elements, whatever count it claims.
     count = 0;
   }
   Cyclic = cyclic ? 1 : 0;
@@ -326,4 +350,5 @@ void QVGraphDynamicData::Serialize(CArchive& ar) {
   BufferSize = Count = count;
   if (ReadPosition > BufferSize) ReadPosition = BufferSize;
   if (WritePosition > BufferSize) WritePosition = BufferSize;
+  return TRUE;
 }

@@ -77,6 +77,16 @@ public:
   // there is none.
   BOOL FindElement(int index, UINT* element) const;
 
+  // The stored forms (archive, XML): an element's 8 bytes as the buffer
+  // holds them, and a whole buffer put back at once. RestoreBuffer gives a
+  // ready buffer `count` zeroed elements (and clean ranges with hiLo), or
+  // none when not ready; FALSE, with the buffer unchanged, when the memory
+  // cannot be had or the type is unknown.
+  ULONGLONG GetElementBits(UINT element) const;
+  void SetElementBits(UINT element, ULONGLONG bits);
+  void SetElementHiLo(UINT element, const CScale& range);
+  BOOL RestoreBuffer(BOOL cyclic, BOOL hiLo, BOOL ready, UINT count, int dataType, int growSize);
+
   int GetDataType() const { return DataType; }
   BOOL IsCyclic() const { return Cyclic; }
   BOOL IsReady() const { return Ready; }

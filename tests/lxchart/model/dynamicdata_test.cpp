@@ -278,3 +278,32 @@ TEST(QVGraphDynamicData, DamagedArchivesLoadCleanly) {
   std::vector<BYTE> cut(bytes.begin(), bytes.end() - 3);
   EXPECT_EQ(ArchiveErrorOf([&] { LoadBytes(loaded, cut); }), CArchiveException::endOfFile);
 }
+
+TEST(QVGraphDynamicData, RestoredBufferTakesStoredElements) {
+  QVGraphDynamicData buffer;
+  buffer.SetBufferSize(2);
+  buffer.SetValue(1.0);
+  EXPECT_FALSE(buffer.RestoreBuffer(FALSE, TRUE, TRUE, 3, 7, 0));
+  EXPECT_EQ(buffer.GetElementValue(0), 1.0);  // unchanged
+
+  ASSERT_TRUE(buffer.RestoreBuffer(TRUE, TRUE, TRUE, 3, QVGDYN_INT, 10));
+  EXPECT_EQ(buffer.GetBufferSize(), 3u);
+  EXPECT_EQ(buffer.GetCount(), 3u);
+  EXPECT_TRUE(buffer.IsCyclic());
+  EXPECT_EQ(buffer.GetElementValue(0), 0.0);
+  buffer.SetElementBits(2, (ULONGLONG)(uint32_t)-5);
+  buffer.SetElementBits(3, 99);  // no such element: ignored
+  CScale range;
+  range.Include(-5.0);
+  buffer.SetElementHiLo(2, range);
+  EXPECT_EQ(buffer.GetElementValue(2), -5.0);
+  EXPECT_EQ(buffer.GetElementBits(2), (ULONGLONG)(uint32_t)-5);
+  EXPECT_EQ(buffer.GetElementBits(3), 0u);
+  CScale read;
+  buffer.GetElementHiLo(2, &read);
+  EXPECT_EQ(read.Min, -5.0);
+
+  ASSERT_TRUE(buffer.RestoreBuffer(FALSE, FALSE, FALSE, 3, QVGDYN_DOUBLE, 0));
+  EXPECT_FALSE(buffer.IsReady());
+  EXPECT_EQ(buffer.GetBufferSize(), 0u);
+}
