@@ -247,7 +247,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
   UINT loadedSchema;
   if (tag == kNewClassTag) {
     cls = CRuntimeClass::Load(*this, &loadedSchema);
-    if (!cls) ThrowArchive(CArchiveException::badClass);
+    // Only serial classes may be created from an archive.
+    if (!cls || cls->m_wSchema == 0xFFFF) ThrowArchive(CArchiveException::badClass);
     UINT ours = cls->m_wSchema;
     if (!(ours & VERSIONABLE_SCHEMA) && (ours & ~VERSIONABLE_SCHEMA) != loadedSchema)
       ThrowArchive(CArchiveException::badSchema);

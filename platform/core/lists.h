@@ -25,12 +25,14 @@ public:
   INT_PTR GetSize() const { return m_count; }
   BOOL IsEmpty() const { return m_count == 0; }
 
-  T& GetHead() { return m_head->data; }
-  const T& GetHead() const { return m_head->data; }
-  T& GetTail() { return m_tail->data; }
-  const T& GetTail() const { return m_tail->data; }
-  T RemoveHead() { T v = m_head->data; Unlink(m_head); return v; }
-  T RemoveTail() { T v = m_tail->data; Unlink(m_tail); return v; }
+  // The head and tail of an empty list, and a NULL position, raise
+  // CInvalidArgException.
+  T& GetHead() { return Must(m_head)->data; }
+  const T& GetHead() const { return Must(m_head)->data; }
+  T& GetTail() { return Must(m_tail)->data; }
+  const T& GetTail() const { return Must(m_tail)->data; }
+  T RemoveHead() { T v = Must(m_head)->data; Unlink(m_head); return v; }
+  T RemoveTail() { T v = Must(m_tail)->data; Unlink(m_tail); return v; }
   POSITION AddHead(const T& v) { return InsertBefore(Pos(m_head), v); }
   POSITION AddTail(const T& v) { return InsertAfter(Pos(m_tail), v); }
   void AddHead(const LxNodeList& other) {
@@ -46,29 +48,29 @@ public:
   POSITION GetHeadPosition() const { return Pos(m_head); }
   POSITION GetTailPosition() const { return Pos(m_tail); }
   T& GetNext(POSITION& pos) {
-    Node* n = N(pos);
+    Node* n = Must(pos);
     pos = Pos(n->next);
     return n->data;
   }
   const T& GetNext(POSITION& pos) const {
-    Node* n = N(pos);
+    Node* n = Must(pos);
     pos = Pos(n->next);
     return n->data;
   }
   T& GetPrev(POSITION& pos) {
-    Node* n = N(pos);
+    Node* n = Must(pos);
     pos = Pos(n->prev);
     return n->data;
   }
   const T& GetPrev(POSITION& pos) const {
-    Node* n = N(pos);
+    Node* n = Must(pos);
     pos = Pos(n->prev);
     return n->data;
   }
-  T& GetAt(POSITION pos) { return N(pos)->data; }
-  const T& GetAt(POSITION pos) const { return N(pos)->data; }
-  void SetAt(POSITION pos, const T& v) { N(pos)->data = v; }
-  void RemoveAt(POSITION pos) { Unlink(N(pos)); }
+  T& GetAt(POSITION pos) { return Must(pos)->data; }
+  const T& GetAt(POSITION pos) const { return Must(pos)->data; }
+  void SetAt(POSITION pos, const T& v) { Must(pos)->data = v; }
+  void RemoveAt(POSITION pos) { Unlink(Must(pos)); }
 
   POSITION InsertBefore(POSITION pos, const T& v) {
     Node* at = N(pos);
@@ -99,6 +101,10 @@ public:
 
 private:
   static Node* N(POSITION p) { return static_cast<Node*>(p); }
+  static Node* Must(POSITION p) {
+    if (!p) AfxThrowInvalidArgException();
+    return N(p);
+  }
   static POSITION Pos(Node* n) { return n; }
   void Link(Node* n) {
     if (n->prev) n->prev->next = n; else m_head = n;

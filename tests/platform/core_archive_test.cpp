@@ -35,6 +35,12 @@ public:
 };
 IMPLEMENT_SERIAL(CArchiveVersioned, CObject, VERSIONABLE_SCHEMA | 2)
 
+// Creatable by name, but not serial.
+class CArchiveDynamic : public CObject {
+  DECLARE_DYNCREATE(CArchiveDynamic)
+};
+IMPLEMENT_DYNCREATE(CArchiveDynamic, CObject)
+
 namespace {
 
 typedef std::vector<BYTE> Bytes;
@@ -252,7 +258,9 @@ TEST(ArchiveDamage, CorruptedArchivesRaise) {
       {"class index never defined", {0x03, 0x80}, CArchiveException::badIndex},
       {"big class index never defined", {0xFF, 0x7F, 0x09, 0, 0, 0x80}, CArchiveException::badIndex},
       {"object reference to a class", Concat({kPointClass, {1, 0, 0, 0}, {1, 0}}), CArchiveException::badIndex},
-      {"not a serial class", Concat({{0xFF, 0xFF, 0xFF, 0xFF, 8, 0}, Text("CMemFile")}), CArchiveException::badClass},
+      {"not a registered class", Concat({{0xFF, 0xFF, 0xFF, 0xFF, 8, 0}, Text("CMemFile")}), CArchiveException::badClass},
+      {"not a serial class", Concat({{0xFF, 0xFF, 0xFF, 0xFF, 15, 0}, Text("CArchiveDynamic")}),
+       CArchiveException::badClass},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LoadCause(c.bytes, [&](CArchive& ar) {

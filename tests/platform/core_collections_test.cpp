@@ -129,6 +129,18 @@ TEST(CListTest, TailAppendDuringWalkIsVisited) {
   EXPECT_EQ(list.Find(99), nullptr);
 }
 
+TEST(CListTest, EmptyEndsAndNullPositionsRaise) {
+  CObList list;
+  EXPECT_TRUE(Throws([&] { list.GetHead(); }));
+  EXPECT_TRUE(Throws([&] { list.RemoveTail(); }));
+  POSITION pos = list.GetHeadPosition();
+  EXPECT_TRUE(Throws([&] { list.GetNext(pos); }));
+  EXPECT_TRUE(Throws([&] { list.RemoveAt(nullptr); }));
+  list.AddTail((CObject*)nullptr);
+  EXPECT_EQ(list.RemoveHead(), nullptr);
+  EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST(CListTest, RoundTrip) {
   CList<double, double> list;
   list.AddTail(1.5);
