@@ -19,4 +19,5 @@
 #include "platform/core/scan.h"
 #include "platform/core/stdiofile.h"
 #include "platform/core/wintypes.h"
+#include "platform/gdi/gdi.h"
 #include "platform/user/user.h"

@@ -1,0 +1,207 @@
+#include "platform/gdi/engine/device.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace lxgdi {
+
+std::shared_ptr<Device> GetDevice(HDC h) { return std::static_pointer_cast<Device>(Find(h, Kind::DC)); }
+
+HDC RegisterDevice(std::shared_ptr<Device> d) { return (HDC)Register(std::move(d)); }
+
+Surface* Device::CurrentSurface() {
+  switch (device) {
+    case DeviceKind::Memory: {
+      auto bm = std::static_pointer_cast<BitmapObj>(st.bitmap);
+      return bm ? bm->surface.get() : nullptr;
+    }
+    case DeviceKind::Surface: return backing ? backing->surface.get() : nullptr;
+    case DeviceKind::Printer: return inPage ? page.get() : nullptr;
+    case DeviceKind::Display: return nullptr;
+  }
+  return nullptr;
+}
+
+Target& Device::DrawTarget() {
+  Surface* s = CurrentSurface();
+  if (!targetValid || targetSurface != s) {
+    Region limit;
+    const Region* use = nullptr;
+    if (st.hasClip) {
+      limit = st.clip;
+      limit.Offset(origin.x, origin.y);
+      use = &limit;
+    }
+    if (hasVisible) {
+      limit = use ? Region::Combine(limit, visible, RegionOp::And) : visible;
+      use = &limit;
+    }
+    target.Reset(s, use);
+    targetSurface = s;
+    targetValid = true;
+  }
+  return target;
+}
+
+namespace {
+// a * b / c rounded half away from zero, in 64 bits.
+int64_t ScaleRound(int64_t a, int64_t b, int64_t c) {
+  if (c == 0) return 0;
+  __int128 n = (__int128)a * b;
+  __int128 q = n / c, r = n % c;
+  if (2 * (r < 0 ? -r : r) >= (c < 0 ? -c : c)) q += ((n < 0) != (c < 0)) ? -1 : 1;
+  return (int64_t)q;
+}
+LONG ClampLong64(int64_t v) { return (LONG)std::clamp<int64_t>(v, INT_MIN, INT_MAX); }
+}  // namespace
+
+PointD ToDevice(const DCState& s, double x, double y) {
+  return PointD{(x - s.winOrg.x) * s.vpExt.cx / s.winExt.cx + s.vpOrg.x,
+                (y - s.winOrg.y) * s.vpExt.cy / s.winExt.cy + s.vpOrg.y};
+}
+
+POINT ToDeviceInt(const DCState& s, int x, int y) {
+  if (s.mapMode == MM_TEXT)
+    return POINT{ClampLong64((int64_t)x - s.winOrg.x + s.vpOrg.x), ClampLong64((int64_t)y - s.winOrg.y + s.vpOrg.y)};
+  return POINT{ClampLong64(ScaleRound((int64_t)x - s.winOrg.x, s.vpExt.cx, s.winExt.cx) + s.vpOrg.x),
+               ClampLong64(ScaleRound((int64_t)y - s.winOrg.y, s.vpExt.cy, s.winExt.cy) + s.vpOrg.y)};
+}
+
+POINT ToLogicalInt(const DCState& s, int x, int y) {
+  if (s.mapMode == MM_TEXT)
+    return POINT{ClampLong64((int64_t)x - s.vpOrg.x + s.winOrg.x), ClampLong64((int64_t)y - s.vpOrg.y + s.winOrg.y)};
+  return POINT{ClampLong64(ScaleRound((int64_t)x - s.vpOrg.x, s.winExt.cx, s.vpExt.cx) + s.winOrg.x),
+               ClampLong64(ScaleRound((int64_t)y - s.vpOrg.y, s.winExt.cy, s.vpExt.cy) + s.winOrg.y)};
+}
+
+double ScaleX(const DCState& s) { return std::fabs((double)s.vpExt.cx / s.winExt.cx); }
+double ScaleY(const DCState& s) { return std::fabs((double)s.vpExt.cy / s.winExt.cy); }
+
+uint32_t ResolveColor(Device& d, COLORREF c) {
+  if ((c & 0xFF000000) == 0x01000000) {
+    auto pal = std::static_pointer_cast<PaletteObj>(d.st.palette);
+    size_t i = c & 0xFFFF;
+    if (!pal || pal->deleted || i >= pal->entries.size()) return 0;
+    const PALETTEENTRY& e = pal->entries[i];
+    return ((uint32_t)e.peRed << 16) | ((uint32_t)e.peGreen << 8) | e.peBlue;
+  }
+  return ToPixel(c & 0xFFFFFF);
+}
+
+std::shared_ptr<PenObj> CurrentPen(Device& d) {
+  auto p = std::static_pointer_cast<PenObj>(d.st.pen);
+  if (!p || p->deleted) p = std::static_pointer_cast<PenObj>(Stock(BLACK_PEN));
+  return p;
+}
+
+std::shared_ptr<BrushObj> CurrentBrush(Device& d) {
+  auto b = std::static_pointer_cast<BrushObj>(d.st.brush);
+  if (!b || b->deleted) b = std::static_pointer_cast<BrushObj>(Stock(WHITE_BRUSH));
+  return b;
+}
+
+std::shared_ptr<FontObj> CurrentFont(Device& d) {
+  auto f = std::static_pointer_cast<FontObj>(d.st.font);
+  if (!f || f->deleted) f = std::static_pointer_cast<FontObj>(Stock(SYSTEM_FONT));
+  return f;
+}
+
+namespace {
+bool HatchBit(int hatch, int x, int y) {
+  switch (hatch) {
+    case HS_HORIZONTAL: return y == 0;
+    case HS_VERTICAL: return x == 0;
+    case HS_FDIAGONAL: return x == y;
+    case HS_BDIAGONAL: return x == 7 - y;
+    case HS_CROSS: return x == 0 || y == 0;
+    case HS_DIAGCROSS: return x == y || x == 7 - y;
+  }
+  return false;
+}
+}  // namespace
+
+Paint BrushPaint(Device& d, const std::shared_ptr<Handle>& h) {
+  Paint p;
+  p.rop = d.st.rop2;
+  auto b = std::static_pointer_cast<BrushObj>(h);
+  if (!b || b->deleted) b = std::static_pointer_cast<BrushObj>(Stock(WHITE_BRUSH));
+  p.ox = d.st.brushOrg.x + d.origin.x;
+  p.oy = d.st.brushOrg.y + d.origin.y;
+  switch (b->style) {
+    case BS_NULL: p.none = true; break;
+    case BS_HATCHED: {
+      uint32_t fg = ResolveColor(d, b->color), bg = ResolveColor(d, d.st.bkColor);
+      bool opaque = d.st.bkMode == OPAQUE;
+      p.pw = p.ph = 8;
+      p.pattern.resize(64);
+      if (!opaque) p.mask.resize(64);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+          bool on = HatchBit(b->hatch, x, y);
+          p.pattern[y * 8 + x] = on ? fg : bg;
+          if (!opaque) p.mask[y * 8 + x] = on;
+        }
+      break;
+    }
+    case BS_PATTERN: {
+      const Surface& s = *b->pattern;
+      p.pw = s.width;
+      p.ph = s.height;
+      p.pattern = s.px;
+      if (s.mono) {
+        // Monochrome patterns: 0 bits take the text colour, 1 bits the background.
+        uint32_t fg = ResolveColor(d, d.st.textColor), bg = ResolveColor(d, d.st.bkColor);
+        for (uint32_t& v : p.pattern) v = v ? bg : fg;
+      }
+      break;
+    }
+    default: p.color = ResolveColor(d, b->color); break;
+  }
+  return p;
+}
+
+void Record(Device& d, const char* name, std::vector<LONG> logical, std::vector<LONG> device, const char* text,
+            int textLength) {
+  if (!d.log) return;
+  LxRecordedCall c;
+  c.name = name;
+  c.logical = std::move(logical);
+  c.device = std::move(device);
+  if (text) c.text = textLength < 0 ? CString(text) : CString(text, textLength);
+  auto pen = CurrentPen(d);
+  c.penStyle = pen->style;
+  c.penWidth = pen->width;
+  c.penColor = pen->color;
+  auto brush = CurrentBrush(d);
+  c.brushStyle = brush->style;
+  c.brushColor = brush->color;
+  c.brushHatch = brush->hatch;
+  c.rop2 = d.st.rop2;
+  c.bkMode = d.st.bkMode;
+  c.bkColor = d.st.bkColor;
+  c.textColor = d.st.textColor;
+  c.textAlign = d.st.textAlign;
+  c.polyFillMode = d.st.polyFill;
+  auto font = CurrentFont(d);
+  c.fontFace = font->lf.lfFaceName;
+  c.fontHeight = font->lf.lfHeight;
+  c.fontEscapement = font->lf.lfEscapement;
+  c.fontWeight = font->lf.lfWeight;
+  d.log->push_back(std::move(c));
+}
+
+void RecordPoints(Device& d, const char* name, const POINT* pts, size_t n, std::vector<LONG> extra) {
+  if (!d.log) return;
+  std::vector<LONG> lg = extra, dv = extra;
+  for (size_t i = 0; i < n; ++i) {
+    POINT p = ToDeviceInt(d.st, pts[i].x, pts[i].y);
+    lg.push_back(pts[i].x);
+    lg.push_back(pts[i].y);
+    dv.push_back(p.x);
+    dv.push_back(p.y);
+  }
+  Record(d, name, std::move(lg), std::move(dv));
+}
+
+}  // namespace lxgdi

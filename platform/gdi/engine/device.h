@@ -1,0 +1,126 @@
+#pragma once
+// What an HDC points at: the drawing state, the saved states, the path under
+// construction, the device's capabilities and where its pixels go.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/engine/objects.h"
+#include "platform/gdi/engine/raster.h"
+#include "platform/gdi/printer.h"
+#include "platform/gdi/recordingdc.h"
+
+namespace lxgdi {
+
+struct DCState {
+  std::shared_ptr<Handle> pen, brush, font, bitmap, palette;
+  int mapMode = MM_TEXT;
+  POINT winOrg{0, 0}, vpOrg{0, 0};
+  SIZE winExt{1, 1}, vpExt{1, 1};
+  bool hasClip = false;
+  Region clip;  // device coordinates
+  int rop2 = R2_COPYPEN;
+  int bkMode = OPAQUE;
+  COLORREF bkColor = 0xFFFFFF;
+  COLORREF textColor = 0;
+  UINT textAlign = 0;
+  int polyFill = ALTERNATE;
+  int stretchMode = BLACKONWHITE;
+  int arcDirection = AD_COUNTERCLOCKWISE;
+  int charExtra = 0;
+  POINT brushOrg{0, 0};
+  POINT cp{0, 0};
+  float miterLimit = 10.0f;
+};
+
+enum class DeviceKind { Memory, Display, Surface, Printer };
+
+struct PathData {
+  bool recording = false;
+  bool ready = false;  // ended and not yet used
+  std::vector<Figure> figures;
+  std::vector<bool> closed;
+  bool figureOpen = false;
+};
+
+struct Device : Handle {
+  Device() : Handle(Kind::DC) {}
+  DeviceKind device = DeviceKind::Memory;
+  // Capabilities.
+  int dpiX = 96, dpiY = 96;
+  int horzRes = 1024, vertRes = 768;
+  int physWidth = 1024, physHeight = 768, physOffsetX = 0, physOffsetY = 0;
+  bool paletteDevice = false;
+  bool monoDevice = false;  // an information context for a monochrome surface
+
+  // Window surfaces: the backing bitmap, the device origin in it and what of
+  // it the context may touch.
+  std::shared_ptr<BitmapObj> backing;
+  POINT origin{0, 0};
+  bool hasVisible = false;
+  Region visible;  // surface coordinates
+
+  DCState st;
+  std::vector<DCState> saved;
+  PathData path;
+
+  // Printing.
+  LX_PRINTER printer{};
+  CPageSink* sink = nullptr;
+  bool inDoc = false, inPage = false;
+  std::unique_ptr<Surface> page;
+
+  std::vector<LxRecordedCall>* log = nullptr;  // a recording context's log
+
+  // Where drawing lands, with the clip in surface coordinates; rebuilt when
+  // the clip, the surface or the visible region change.
+  Target& DrawTarget();
+  void InvalidateTarget() { targetValid = false; }
+  Surface* CurrentSurface();
+
+private:
+  Target target;
+  bool targetValid = false;
+  const Surface* targetSurface = nullptr;
+};
+
+std::shared_ptr<Device> GetDevice(HDC h);
+HDC RegisterDevice(std::shared_ptr<Device> d);
+
+// Mapping between logical and device coordinates under the current state.
+PointD ToDevice(const DCState& s, double x, double y);
+POINT ToDeviceInt(const DCState& s, int x, int y);
+POINT ToLogicalInt(const DCState& s, int x, int y);
+double ScaleX(const DCState& s);  // device units per logical unit, absolute
+double ScaleY(const DCState& s);
+
+// Colours as the device paints them: palette indexes resolved through the
+// selected palette, the PALETTERGB flag dropped.
+uint32_t ResolveColor(Device& d, COLORREF c);
+// The paint of the selected brush (or another one) under the device's state.
+Paint BrushPaint(Device& d, const std::shared_ptr<Handle>& brush);
+// The selected objects, or the stock default when one was deleted.
+std::shared_ptr<PenObj> CurrentPen(Device& d);
+std::shared_ptr<BrushObj> CurrentBrush(Device& d);
+std::shared_ptr<FontObj> CurrentFont(Device& d);
+
+// Paths: while a path is being recorded, drawing calls add figures (device
+// coordinates) instead of drawing.
+void PathMoveTo(Device& d, PointD p);
+void PathLineTo(Device& d, PointD p);
+void PathAddFigure(Device& d, Figure f, bool closed);
+
+// Drawing in device coordinates: strokes with the selected pen, fills with
+// a paint (the selected brush unless given).
+void StrokeDevice(Device& d, const Figure& f, bool closed);
+void FillDevice(Device& d, const std::vector<Figure>& figures, bool winding, const Paint& paint);
+// The device's whole drawing area in device coordinates.
+Region DeviceBounds(Device& d);
+
+// Adds a call to a recording context's log; logical and device values as given.
+void Record(Device& d, const char* name, std::vector<LONG> logical, std::vector<LONG> device,
+            const char* text = nullptr, int textLength = -1);
+// Logical coordinates of points, with their device counterparts.
+void RecordPoints(Device& d, const char* name, const POINT* pts, size_t n, std::vector<LONG> extra = {});
+
+}  // namespace lxgdi

@@ -1,0 +1,95 @@
+#pragma once
+// What the handles point at, and the table that tells live handles from
+// deleted or foreign ones. A handle is the address of its record; the table
+// owns the records through shared pointers, so a device context that still
+// has a deleted object selected keeps the memory alive but never uses it.
+#include <memory>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/gdi/engine/region.h"
+#include "platform/gdi/engine/surface.h"
+#include "platform/gdi/gditypes.h"
+
+namespace lxgdi {
+
+enum class Kind { Pen, Brush, Font, Bitmap, Region, Palette, DC };
+
+struct Handle {
+  explicit Handle(Kind k) : kind(k) {}
+  virtual ~Handle();
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  Kind kind;
+  bool stock = false;
+  bool deleted = false;
+  CObject* owner = nullptr;          // the wrapper the handle is attached to
+  std::unique_ptr<CObject> temp;     // the wrapper FromHandle made for it
+};
+
+struct PenObj : Handle {
+  PenObj() : Handle(Kind::Pen) {}
+  DWORD style = PS_SOLID;  // type, style, cap and join bits
+  int width = 0;           // logical units; 0 is one pixel
+  COLORREF color = 0;
+  bool extended = false;   // made by ExtCreatePen
+  LOGBRUSH brush{BS_SOLID, 0, 0};
+  std::shared_ptr<Surface> pattern;  // pattern pens
+  std::vector<DWORD> dashes;         // PS_USERSTYLE
+};
+
+struct BrushObj : Handle {
+  BrushObj() : Handle(Kind::Brush) {}
+  UINT style = BS_SOLID;
+  COLORREF color = 0;
+  int hatch = 0;
+  std::shared_ptr<Surface> pattern;  // a copy of the pattern bitmap
+};
+
+struct FontObj : Handle {
+  FontObj() : Handle(Kind::Font) {}
+  LOGFONT lf{};
+};
+
+struct BitmapObj : Handle {
+  BitmapObj() : Handle(Kind::Bitmap) {}
+  std::shared_ptr<Surface> surface;
+  int selectedIn = 0;  // a bitmap lives in at most one memory context
+};
+
+struct RegionObj : Handle {
+  RegionObj() : Handle(Kind::Region) {}
+  Region rgn;
+};
+
+struct PaletteObj : Handle {
+  PaletteObj() : Handle(Kind::Palette) {}
+  std::vector<PALETTEENTRY> entries;
+};
+
+// Registers a new record and answers its handle.
+void* Register(std::shared_ptr<Handle> h);
+// The live record of a handle of the kind, or null.
+std::shared_ptr<Handle> Find(const void* h, Kind kind);
+// Removes a handle from the table; false for stock and unknown handles.
+bool Unregister(const void* h);
+// Any kind, for GetObjectType.
+std::shared_ptr<Handle> FindAny(const void* h);
+
+template <class T>
+std::shared_ptr<T> Get(const void* h, Kind kind) {
+  return std::static_pointer_cast<T>(Find(h, kind));
+}
+inline std::shared_ptr<PenObj> GetPen(const void* h) { return Get<PenObj>(h, Kind::Pen); }
+inline std::shared_ptr<BrushObj> GetBrush(const void* h) { return Get<BrushObj>(h, Kind::Brush); }
+inline std::shared_ptr<FontObj> GetFont(const void* h) { return Get<FontObj>(h, Kind::Font); }
+inline std::shared_ptr<BitmapObj> GetBitmap(const void* h) { return Get<BitmapObj>(h, Kind::Bitmap); }
+inline std::shared_ptr<RegionObj> GetRegion(const void* h) { return Get<RegionObj>(h, Kind::Region); }
+inline std::shared_ptr<PaletteObj> GetPalette(const void* h) { return Get<PaletteObj>(h, Kind::Palette); }
+
+// The stock objects; index as GetStockObject takes it.
+std::shared_ptr<Handle> Stock(int index);
+// The 1x1 monochrome bitmap a new memory context starts with.
+std::shared_ptr<BitmapObj> DefaultBitmap();
+
+}  // namespace lxgdi

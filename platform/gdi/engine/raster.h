@@ -1,0 +1,71 @@
+#pragma once
+// The raster engine: everything ends as horizontal spans or single pixels
+// written through a paint (a colour or a pattern, and a binary raster
+// operation) onto a surface, clipped by a region in surface coordinates.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/gdi/engine/region.h"
+#include "platform/gdi/engine/surface.h"
+
+namespace lxgdi {
+
+struct PointD {
+  double x, y;
+};
+using Figure = std::vector<PointD>;
+
+struct Paint {
+  bool none = false;  // the null brush: paints nothing
+  uint32_t color = 0;
+  // A pattern repeats from (ox, oy); where mask is 0 the pattern leaves the
+  // destination alone (the gaps of a transparent hatch).
+  std::vector<uint32_t> pattern;
+  std::vector<uint8_t> mask;
+  int pw = 0, ph = 0, ox = 0, oy = 0;
+  int rop = 13;  // R2_COPYPEN
+};
+
+struct Target {
+  Surface* surface = nullptr;
+  Region clip;  // already within the surface
+  bool clipIsRect = false;
+  int cl = 0, ct = 0, cr = 0, cb = 0;  // clip bounds
+
+  // The clip is the surface bounds, intersected with the region when given.
+  void Reset(Surface* s, const Region* limit);
+  bool Visible() const { return surface && !clip.Empty(); }
+};
+
+uint32_t ApplyRop2(int rop, uint32_t pen, uint32_t dst);
+
+// Spans [x0, x1) of row y, and whole rectangles, through the clip.
+void FillSpan(Target& t, const Paint& p, int y, int64_t x0, int64_t x1, size_t& bandHint);
+void FillRect(Target& t, const Paint& p, int64_t left, int64_t top, int64_t right, int64_t bottom);
+// Every pixel of a region (surface coordinates), through the clip.
+void FillRegion(Target& t, const Paint& p, const Region& rgn);
+
+// Polygon scanning: a pixel is inside when its centre is, by the alternate
+// (even-odd) or winding (non-zero) rule; vertices sit on pixel corners, so
+// right and bottom edges stay outside. Rows outside [yLimit0, yLimit1) and
+// spans outside [xLimit0, xLimit1) are cut.
+void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, int yLimit1, int xLimit0,
+                 int xLimit1, const std::function<void(int y, int x0, int x1)>& span);
+void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, bool winding);
+Region FiguresToRegion(const std::vector<Figure>& figures, bool winding);
+
+// One-pixel lines by the midpoint rule, without their end point. A style
+// pattern (pixels on, off, on, ...) runs on across calls through counter.
+struct CosmeticPen {
+  uint32_t color = 0;
+  int rop = 13;
+  std::vector<int> dashes;  // empty: solid
+  bool opaqueGaps = false;
+  uint32_t gapColor = 0xFFFFFF;
+  bool mono = false;
+};
+void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t& counter);
+void PlotPixel(Target& t, int64_t x, int64_t y, uint32_t color, int rop);
+
+}  // namespace lxgdi

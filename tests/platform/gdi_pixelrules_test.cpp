@@ -1,0 +1,158 @@
+// GDI's pixel rules: which pixels shapes, lines and fills cover.
+#include <gtest/gtest.h>
+
+#include "gdi_testsupport.h"
+
+namespace {
+const COLORREF kWhite = RGB(255, 255, 255), kBlack = 0, kRed = RGB(255, 0, 0);
+
+TEST(GdiPixelRules, RectangleWithPenCoversRightAndBottomMinusOne) {
+  MemorySurface s;
+  CBrush red(kRed);
+  s.dc.SelectObject(&red);
+  s.dc.Rectangle(0, 0, 10, 10);
+  RECT box = s.BoxNot(kWhite);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.top, 0);
+  EXPECT_EQ(box.right, 9);
+  EXPECT_EQ(box.bottom, 9);
+  EXPECT_EQ(s.At(0, 0), kBlack);   // outline
+  EXPECT_EQ(s.At(9, 5), kBlack);
+  EXPECT_EQ(s.At(5, 9), kBlack);
+  EXPECT_EQ(s.At(5, 5), kRed);     // interior
+  EXPECT_EQ(s.At(1, 1), kRed);
+  EXPECT_EQ(s.At(8, 8), kRed);
+}
+
+TEST(GdiPixelRules, RectangleWithNullPenIsOnePixelSmaller) {
+  MemorySurface s;
+  CBrush red(kRed);
+  s.dc.SelectObject(&red);
+  s.dc.SelectStockObject(NULL_PEN);
+  s.dc.Rectangle(0, 0, 10, 10);
+  RECT box = s.BoxNot(kWhite);
+  EXPECT_EQ(box.right, 8);
+  EXPECT_EQ(box.bottom, 8);
+  EXPECT_EQ(s.Count([](COLORREF c) { return c == kRed; }), 81);
+}
+
+TEST(GdiPixelRules, FillRectExcludesRightAndBottom) {
+  MemorySurface s;
+  CBrush red(kRed);
+  CRect r(2, 3, 7, 9);
+  s.dc.FillRect(&r, &red);
+  EXPECT_EQ(s.Count([](COLORREF c) { return c == kRed; }), 5 * 6);
+  EXPECT_EQ(s.At(6, 8), kRed);
+  EXPECT_EQ(s.At(7, 8), kWhite);
+  EXPECT_EQ(s.At(6, 9), kWhite);
+}
+
+TEST(GdiPixelRules, LineToLeavesOutItsEndPoint) {
+  struct Case { int x0, y0, x1, y1, pixels; };
+  const Case cases[] = {{0, 0, 10, 0, 10}, {0, 0, 0, 10, 10}, {10, 10, 0, 0, 10}, {0, 0, 10, 4, 10}, {5, 5, 5, 5, 0}};
+  for (const Case& c : cases) {
+    MemorySurface s(32, 32);
+    s.dc.MoveTo(c.x0, c.y0);
+    s.dc.LineTo(c.x1, c.y1);
+    EXPECT_EQ(s.Count([](COLORREF v) { return v == kBlack; }), c.pixels) << c.x1 << "," << c.y1;
+    EXPECT_EQ(s.At(c.x1, c.y1), kWhite);
+    if (c.pixels) {
+      EXPECT_EQ(s.At(c.x0, c.y0), kBlack);
+    }
+    EXPECT_EQ(s.dc.GetCurrentPosition(), CPoint(c.x1, c.y1));
+  }
+}
+
+TEST(GdiPixelRules, ClosedPolygonOutlineDrawsEveryCornerOnce) {
+  MemorySurface s;
+  s.dc.SetROP2(R2_XORPEN);
+  s.dc.SelectStockObject(NULL_BRUSH);
+  s.dc.SelectStockObject(WHITE_PEN);
+  POINT pts[] = {{2, 2}, {12, 2}, {12, 12}, {2, 12}};
+  s.dc.Polygon(pts, 4);
+  // XOR with white turns white to black; a pixel drawn twice would be white again.
+  EXPECT_EQ(s.Count([](COLORREF c) { return c == kBlack; }), 40);
+  for (const POINT& p : pts) EXPECT_EQ(s.At(p.x, p.y), kBlack);
+}
+
+TEST(GdiPixelRules, ViewportOriginMovesDrawingOnTheDevice) {
+  MemorySurface s(64, 256);
+  CBrush red(kRed);
+  s.dc.SetViewportOrg(0, -128);
+  s.dc.FillRect(CRect(0, 128, 10, 138), &red);
+  POINT p{0, 0};
+  s.dc.LPtoDP(&p);
+  EXPECT_EQ(p.y, -128);
+  s.dc.SetViewportOrg(0, 0);
+  EXPECT_EQ(s.At(5, 5), kRed);
+  EXPECT_EQ(s.At(5, 133), kWhite);
+}
+
+TEST(GdiPixelRules, AlternateAndWindingDifferOnAStar) {
+  // A five-pointed star drawn in one stroke: its centre is inside only by winding.
+  POINT star[] = {{32, 2}, {50, 60}, {2, 22}, {62, 22}, {14, 60}};
+  for (int mode : {ALTERNATE, WINDING}) {
+    MemorySurface s;
+    CBrush red(kRed);
+    s.dc.SelectObject(&red);
+    s.dc.SelectStockObject(NULL_PEN);
+    s.dc.SetPolyFillMode(mode);
+    s.dc.Polygon(star, 5);
+    EXPECT_EQ(s.At(32, 35), mode == WINDING ? kRed : kWhite) << mode;
+    EXPECT_EQ(s.At(32, 12), kRed);  // a point of the star
+  }
+}
+
+TEST(GdiPixelRules, PolygonRegionAgreesWithPolygonFill) {
+  POINT pts[] = {{3, 5}, {40, 2}, {60, 30}, {33, 61}, {20, 20}, {5, 50}};
+  for (int mode : {ALTERNATE, WINDING}) {
+    MemorySurface s;
+    CBrush red(kRed);
+    s.dc.SelectObject(&red);
+    s.dc.SelectStockObject(NULL_PEN);
+    s.dc.SetPolyFillMode(mode);
+    s.dc.Polygon(pts, 6);
+    CRgn rgn;
+    ASSERT_TRUE(rgn.CreatePolygonRgn(pts, 6, mode));
+    int mismatches = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) mismatches += (s.At(x, y) == kRed) != (rgn.PtInRegion(x, y) != FALSE);
+    EXPECT_EQ(mismatches, 0);
+  }
+}
+
+TEST(GdiPixelRules, EllipseStaysInsideItsBox) {
+  MemorySurface s;
+  CBrush red(kRed);
+  s.dc.SelectObject(&red);
+  s.dc.Ellipse(10, 10, 30, 20);
+  RECT box = s.BoxNot(kWhite);
+  EXPECT_EQ(box.left, 10);
+  EXPECT_EQ(box.top, 10);
+  EXPECT_EQ(box.right, 29);
+  EXPECT_EQ(box.bottom, 19);
+  EXPECT_EQ(s.At(20, 15), kRed);
+  EXPECT_EQ(s.At(10, 10), kWhite);  // corners stay out
+}
+
+TEST(GdiPixelRules, DegenerateAndHugeShapesDrawNothingOrClip) {
+  MemorySurface s;
+  CBrush red(kRed);
+  s.dc.SelectObject(&red);
+  s.dc.Rectangle(5, 5, 5, 20);
+  POINT one[] = {{3, 3}};
+  EXPECT_FALSE(s.dc.Polygon(one, 1));
+  s.dc.Ellipse(10, 10, 10, 10);
+  EXPECT_EQ(s.Count([](COLORREF c) { return c != kWhite; }), 0);
+  s.dc.MoveTo(-2000000000, 10);
+  s.dc.LineTo(2000000000, 10);
+  EXPECT_EQ(s.Count([](COLORREF c) { return c == kBlack; }), 64);
+  s.Clear(kWhite);
+  POINT huge[] = {{-2147483647, -2147483647}, {2147483647, -2147483647}, {2147483647, 2147483647}};
+  s.dc.SelectStockObject(NULL_PEN);
+  s.dc.Polygon(huge, 3);
+  s.dc.Rectangle(-2147483647, -2147483647, 2147483647, 2147483647);
+  EXPECT_EQ(s.At(63, 0), kRed);
+  EXPECT_EQ(s.At(0, 63), kRed);
+}
+}  // namespace

@@ -1,0 +1,199 @@
+// The device-context state model: selection, saved states, mapping, clipping
+// and the recording context.
+#include <gtest/gtest.h>
+
+#include "gdi_testsupport.h"
+
+namespace {
+const COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
+
+TEST(GdiState, SelectObjectReturnsThePreviousObject) {
+  MemorySurface s;
+  CPen a(PS_SOLID, 1, kRed), b(PS_DASH, 1, RGB(0, 0, 0));
+  CPen* first = s.dc.SelectObject(&a);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->m_hObject, ::GetStockObject(BLACK_PEN));
+  EXPECT_EQ(s.dc.SelectObject(&b), &a);  // the owning wrapper comes back
+  EXPECT_EQ(s.dc.SelectObject(first), &b);
+  EXPECT_EQ(s.dc.GetCurrentPen()->m_hObject, ::GetStockObject(BLACK_PEN));
+  CGdiObject* old = s.dc.SelectStockObject(NULL_BRUSH);
+  EXPECT_EQ(old->m_hObject, ::GetStockObject(WHITE_BRUSH));
+}
+
+TEST(GdiState, SaveAndRestoreIncludingMinusOne) {
+  MemorySurface s;
+  int one = s.dc.SaveDC();
+  s.dc.SetROP2(R2_XORPEN);
+  s.dc.SetTextColor(kRed);
+  s.dc.SetViewportOrg(5, 6);
+  int two = s.dc.SaveDC();
+  EXPECT_EQ(two, one + 1);
+  s.dc.SetBkMode(TRANSPARENT);
+  s.dc.IntersectClipRect(0, 0, 4, 4);
+  EXPECT_TRUE(s.dc.RestoreDC(-1));
+  EXPECT_EQ(s.dc.GetBkMode(), OPAQUE);
+  EXPECT_EQ(s.dc.GetROP2(), R2_XORPEN);
+  HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(::GetClipRgn(s.dc.m_hDC, probe), 0);
+  ::DeleteObject(probe);
+  EXPECT_TRUE(s.dc.RestoreDC(one));
+  EXPECT_EQ(s.dc.GetROP2(), R2_COPYPEN);
+  EXPECT_EQ(s.dc.GetTextColor(), 0u);
+  EXPECT_EQ(s.dc.GetViewportOrg(), CPoint(0, 0));
+  EXPECT_FALSE(s.dc.RestoreDC(one));  // gone
+  EXPECT_FALSE(s.dc.RestoreDC(-1));
+}
+
+TEST(GdiState, MapModesAndExtents) {
+  MemorySurface s;
+  s.dc.SetMapMode(MM_LOMETRIC);  // 0.1 mm, y up, 96 dpi
+  POINT p{254, -254};
+  s.dc.LPtoDP(&p);
+  EXPECT_EQ(p.x, 96);
+  EXPECT_EQ(p.y, 96);
+  s.dc.DPtoLP(&p);
+  EXPECT_EQ(p.x, 254);
+  s.dc.SetMapMode(MM_ANISOTROPIC);
+  s.dc.SetWindowExt(100, 100);
+  s.dc.SetViewportExt(200, 50);
+  s.dc.SetWindowOrg(10, 10);
+  POINT q{20, 30};
+  s.dc.LPtoDP(&q);
+  EXPECT_EQ(q.x, 20);
+  EXPECT_EQ(q.y, 10);
+  s.dc.SetMapMode(MM_ISOTROPIC);
+  s.dc.SetWindowExt(100, 100);
+  s.dc.SetViewportExt(200, 50);
+  EXPECT_EQ(s.dc.GetViewportExt(), CSize(50, 50));
+  s.dc.SetMapMode(MM_TEXT);
+  EXPECT_EQ(s.dc.GetWindowExt(), CSize(1, 1));
+}
+
+TEST(GdiState, DeviceCapsPerDevice) {
+  CDC screen;
+  screen.CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+  EXPECT_EQ(screen.GetDeviceCaps(LOGPIXELSX), 96);
+  EXPECT_EQ(screen.GetDeviceCaps(RASTERCAPS) & RC_PALETTE, 0);
+  EXPECT_EQ(screen.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+  EXPECT_EQ(screen.GetDeviceCaps(PHYSICALWIDTH), 0);
+  EXPECT_FALSE(screen.IsPrinting());
+  LxSetScreenPaletteDevice(TRUE);
+  CDC pal;
+  pal.CreateCompatibleDC(nullptr);
+  EXPECT_NE(pal.GetDeviceCaps(RASTERCAPS) & RC_PALETTE, 0);
+  LxSetScreenPaletteDevice(FALSE);
+
+  CPageCollector pages;
+  LX_PRINTER spec;
+  spec.dpiX = spec.dpiY = 600;
+  spec.pageWidth = 4800;
+  spec.pageHeight = 6400;
+  spec.physicalWidth = 5100;
+  spec.physicalHeight = 6600;
+  CDC printer;
+  ASSERT_TRUE(printer.Attach(LxCreatePrinterDC(spec, &pages)));
+  EXPECT_TRUE(printer.IsPrinting());
+  EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSY), 600);
+  EXPECT_EQ(printer.GetDeviceCaps(HORZRES), 4800);
+  EXPECT_EQ(printer.GetDeviceCaps(HORZSIZE), 203);
+  EXPECT_EQ(printer.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+  EXPECT_EQ(printer.GetDeviceCaps(PHYSICALWIDTH), spec.physicalWidth);
+}
+
+TEST(GdiState, DeletedSelectedObjectsAreNeverUsed) {
+  MemorySurface s;
+  HPEN pen = ::CreatePen(PS_SOLID, 1, kRed);
+  HBRUSH brush = ::CreateSolidBrush(kRed);
+  ::SelectObject(s.dc.m_hDC, pen);
+  ::SelectObject(s.dc.m_hDC, brush);
+  EXPECT_TRUE(::DeleteObject(pen));
+  EXPECT_TRUE(::DeleteObject(brush));
+  EXPECT_FALSE(::DeleteObject(pen));  // already gone
+  s.dc.Rectangle(0, 0, 10, 10);        // falls back to the stock pen and brush
+  EXPECT_EQ(s.At(0, 0), 0u);
+  EXPECT_EQ(s.At(5, 5), kWhite);
+  EXPECT_EQ(::GetCurrentObject(s.dc.m_hDC, OBJ_PEN), nullptr);
+  EXPECT_EQ(::GetObjectType(pen), 0u);
+  EXPECT_EQ(::SelectObject(s.dc.m_hDC, pen), nullptr);
+}
+
+TEST(GdiClip, GetClipRgnIsZeroWithoutAClipAndRoundTrips) {
+  MemorySurface s;
+  CRgn probe;
+  probe.CreateRectRgn(0, 0, 1, 1);
+  EXPECT_EQ(::GetClipRgn(s.dc.m_hDC, (HRGN)probe.m_hObject), 0);
+  CRgn ellipse;
+  ellipse.CreateEllipticRgn(4, 4, 40, 30);
+  s.dc.SelectClipRgn(&ellipse);
+  CRgn saved;
+  saved.CreateRectRgn(0, 0, 1, 1);
+  ASSERT_EQ(::GetClipRgn(s.dc.m_hDC, (HRGN)saved.m_hObject), 1);
+  EXPECT_TRUE(saved.EqualRgn(&ellipse));
+  CBrush red(kRed);
+  s.dc.FillRect(CRect(0, 0, 64, 64), &red);
+  s.dc.SelectClipRgn(nullptr);  // pixels outside the clip do not read back
+  std::vector<COLORREF> first;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) first.push_back(s.At(x, y));
+  s.Clear(kWhite);
+  s.dc.SelectClipRgn(&saved);
+  s.dc.FillRect(CRect(0, 0, 64, 64), &red);
+  s.dc.SelectClipRgn(nullptr);
+  int diff = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) diff += s.At(x, y) != first[y * 64 + x];
+  EXPECT_EQ(diff, 0);
+  EXPECT_EQ(s.At(20, 15), kRed);
+  EXPECT_EQ(s.At(1, 1), kWhite);
+}
+
+TEST(GdiClip, SelectClipPathAndIntersectsWithARectanglePath) {
+  MemorySurface s;
+  s.dc.IntersectClipRect(0, 0, 30, 30);
+  s.dc.BeginPath();
+  s.dc.MoveTo(20, 20);
+  s.dc.LineTo(50, 20);
+  s.dc.LineTo(50, 50);
+  s.dc.LineTo(20, 50);
+  s.dc.CloseFigure();
+  s.dc.EndPath();
+  ASSERT_TRUE(s.dc.SelectClipPath(RGN_AND));
+  CRect box;
+  EXPECT_EQ(s.dc.GetClipBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(20, 20, 30, 30));
+  CBrush red(kRed);
+  s.dc.FillRect(CRect(0, 0, 64, 64), &red);
+  EXPECT_EQ(s.Count([](COLORREF c) { return c == RGB(255, 0, 0); }), 100);
+}
+
+TEST(GdiClip, ExcludeAndOffset) {
+  MemorySurface s;
+  s.dc.ExcludeClipRect(10, 10, 20, 20);
+  CBrush red(kRed);
+  s.dc.FillRect(CRect(0, 0, 64, 64), &red);
+  EXPECT_FALSE(s.dc.PtVisible(15, 15));
+  EXPECT_TRUE(s.dc.PtVisible(25, 15));
+  EXPECT_EQ(s.At(15, 15), CLR_INVALID);
+  s.dc.SelectClipRgn(nullptr);
+  EXPECT_EQ(s.At(15, 15), kWhite);
+  EXPECT_EQ(s.At(5, 5), kRed);
+}
+
+TEST(GdiRecording, LogsCallsWithLogicalAndDeviceCoordinates) {
+  CRecordingDC rec(100, 100);
+  CBrush red(kRed);
+  rec.SelectObject(&red);
+  rec.SetViewportOrg(10, 20);
+  rec.SetROP2(R2_MASKPEN);
+  rec.Rectangle(1, 2, 30, 40);
+  auto calls = rec.Calls("Rectangle");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]->logical, (std::vector<LONG>{1, 2, 30, 40}));
+  EXPECT_EQ(calls[0]->device, (std::vector<LONG>{11, 22, 40, 60}));
+  EXPECT_EQ(calls[0]->rop2, R2_MASKPEN);
+  EXPECT_EQ(calls[0]->brushColor, kRed);
+  EXPECT_EQ(rec.Count("SetROP2"), 1);
+  rec.SetViewportOrg(0, 0);
+  EXPECT_EQ(rec.GetPixel(20, 30), kRed);  // it draws as well
+}
+}  // namespace
