@@ -50,6 +50,7 @@ TEST(CompiledResources, FoundInTheProgramByNameAndNumber) {
   ASSERT_EQ(SizeofResource(program, arrow), 23u);
   const char* text = static_cast<const char*>(LockResource(LoadResource(program, arrow)));
   EXPECT_EQ(std::string(text, 23), "3\r\n0 0\r\n1 2\r\n-3.5 4e1\r\n");
+  EXPECT_EQ(text[23], 0);  // the NUL after the data
 
   HRSRC bitmap = FindResource(program, MAKEINTRESOURCE(201), RT_BITMAP);
   ASSERT_NE(bitmap, nullptr);

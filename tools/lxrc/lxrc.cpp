@@ -174,8 +174,8 @@ void Compile(const fs::path& folder, const fs::path& output) {
     const std::string& bytes = resources[i].bytes;
     out << "// " << fs::relative(resources[i].file, folder).string() << "\nconst BYTE data" << i << "[] = {";
     for (size_t b = 0; b < bytes.size(); ++b) out << (b % 16 ? " " : "\n    ") << (unsigned)(unsigned char)bytes[b] << ",";
-    if (bytes.empty()) out << "0";
-    out << "\n};\n";
+    // A NUL after the data, outside its size, so that text resources end safely.
+    out << "\n    0,\n};\n";
   }
   if (!resources.empty()) {
     out << "\nconst LX_RESOURCE_ENTRY entries[] = {\n";
