@@ -200,3 +200,44 @@ TEST_F(FileFind, ClassWalk) {
   EXPECT_EQ(find.GetRoot().str(), dir.string());
   EXPECT_FALSE(find.FindFile(Path("*.none").c_str()));
 }
+
+TEST(MemFile, ReadWriteSeekAndGrow) {
+  CMemFile file;
+  file.Write("abcdef", 6);
+  EXPECT_EQ(file.GetLength(), 6u);
+  EXPECT_EQ(file.Seek(2, CFile::begin), 2u);
+  char buffer[8] = {};
+  EXPECT_EQ(file.Read(buffer, 8), 4u);
+  EXPECT_STREQ(buffer, "cdef");
+  EXPECT_EQ(file.Read(buffer, 8), 0u);
+  file.Seek(-1, CFile::end);
+  file.Write("XY", 2);
+  EXPECT_EQ(file.GetLength(), 7u);
+  file.SetLength(3);
+  EXPECT_EQ(file.GetPosition(), 3u);
+  try {
+    file.Seek(-4, CFile::current);
+    ADD_FAILURE() << "a seek before the start must raise";
+  } catch (CFileException* e) {
+    EXPECT_EQ(e->m_cause, CFileException::badSeek);
+    e->Delete();
+  }
+}
+
+TEST_F(StdioFile, PlainFileCausesAndNames) {
+  CFileException error;
+  CFile file;
+  EXPECT_FALSE(file.Open(Path("missing/file.txt").c_str(), CFile::modeRead, &error));
+  EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+  EXPECT_FALSE(file.Open(dir.c_str(), CFile::modeRead, &error));  // a directory is no file
+  ASSERT_TRUE(file.Open(Path("data.bin").c_str(), CFile::modeCreate | CFile::modeReadWrite, &error));
+  EXPECT_STREQ(file.GetFileName(), "data.bin");
+  EXPECT_STREQ(file.GetFileTitle(), "data");
+  file.Write("12345", 5);
+  file.SeekToBegin();
+  char buffer[5];
+  EXPECT_EQ(file.Read(buffer, 5), 5u);
+  EXPECT_EQ(file.GetLength(), 5u);
+  file.Close();
+  EXPECT_FALSE(file.IsOpen());
+}
