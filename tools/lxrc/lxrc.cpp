@@ -7,6 +7,7 @@
 // files at the top are string tables ("ID text" lines); every subfolder is a
 // resource type holding one file per resource, named by its resource name.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,9 @@ std::string TypeExpression(const std::string& folder) {
       {"CURSOR", "RT_CURSOR"}, {"BITMAP", "RT_BITMAP"},           {"ICON", "RT_ICON"},
       {"MENU", "RT_MENU"},     {"DIALOG", "RT_DIALOG"},           {"ACCELERATOR", "RT_ACCELERATOR"},
       {"RCDATA", "RT_RCDATA"}, {"GROUP_CURSOR", "RT_GROUP_CURSOR"}, {"GROUP_ICON", "RT_GROUP_ICON"}};
-  auto found = standard.find(folder);
+  std::string upper = folder;
+  for (char& c : upper) c = (char)toupper((unsigned char)c);
+  auto found = standard.find(upper);
   return found != standard.end() ? found->second : Literal(folder);
 }
 
@@ -87,7 +90,8 @@ std::string Unescape(const std::string& text, const std::string& where) {
         size_t digits = 0;
         unsigned value = 0;
         while (digits < 2 && i + 1 < text.size() && isxdigit((unsigned char)text[i + 1])) {
-          value = value * 16 + (unsigned)std::stoi(std::string(1, text[++i]), nullptr, 16);
+          char c = (char)tolower((unsigned char)text[++i]);
+          value = value * 16 + (unsigned)(isdigit((unsigned char)c) ? c - '0' : c - 'a' + 10);
           ++digits;
         }
         if (digits == 0 || value == 0) throw Failure(where + ": \\x needs one or two hex digits, not 00");
