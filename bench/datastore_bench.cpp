@@ -10,9 +10,12 @@ constexpr int kValues = 1000000;
 
 void BM_ManagerSetByIndexGroup(benchmark::State& state) {
   for (auto _ : state) {
-    QVGDataManager manager;
-    for (int i = 0; i < kValues; ++i) manager.SetValue(i, 0, i * 0.5, FALSE);
-    benchmark::DoNotOptimize(manager.GetIndexCount());
+    auto* manager = new QVGDataManager;
+    for (int i = 0; i < kValues; ++i) manager->SetValue(i, 0, i * 0.5, FALSE);
+    benchmark::DoNotOptimize(manager->GetIndexCount());
+    state.PauseTiming();  // freeing the items is not part of setting them
+    delete manager;
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kValues);
 }
@@ -30,9 +33,12 @@ void BM_ManagerGetByIndexGroup(benchmark::State& state) {
 
 void BM_CursorSet(benchmark::State& state) {
   for (auto _ : state) {
-    QVGraphDataList list;
-    for (int i = 0; i < kValues; ++i) list.GetItem(i, TRUE)->SetValue(i * 0.5);
-    benchmark::DoNotOptimize(list.GetCount());
+    auto* list = new QVGraphDataList;
+    for (int i = 0; i < kValues; ++i) list->GetItem(i, TRUE)->SetValue(i * 0.5);
+    benchmark::DoNotOptimize(list->GetCount());
+    state.PauseTiming();
+    delete list;
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kValues);
 }
