@@ -34,7 +34,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_SETTEXT:
       w->text = (LPCTSTR)lParam;
-      if ((w->style & WS_CAPTION) == WS_CAPTION) RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+      if ((w->style & WS_CAPTION) == WS_CAPTION && lxuser::IsShown(*w)) w->frameUpdate = TRUE;
       return TRUE;
     case WM_GETTEXT: {
       if (!lParam || wParam == 0) return 0;
@@ -66,6 +66,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return MA_ACTIVATE;
     case WM_ACTIVATE:
+      // The caption shows whether the window is active.
+      if ((w->style & WS_CAPTION) == WS_CAPTION && lxuser::IsShown(*w)) w->frameUpdate = TRUE;
       if (LOWORD(wParam) != WA_INACTIVE) {
         HWND focus = GetFocus();
         if (focus != hwnd && !IsChild(hwnd, focus)) SetFocus(hwnd);
@@ -84,6 +86,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return HitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_PAINT:
       return lxuser::DefaultPaint(hwnd);
+    case WM_NCPAINT:
+      lxuser::DrawFrame(hwnd);
+      return 0;
     case WM_ERASEBKGND:
       return lxuser::DefaultErase(hwnd, (HDC)wParam);
     default:

@@ -1,5 +1,6 @@
 #include "platform/user/metrics.h"
 
+#include "platform/gdi/gdiapi.h"
 #include "platform/user/windowtable.h"
 
 int GetSystemMetrics(int index) {
@@ -83,4 +84,11 @@ COLORREF GetSysColor(int index) {
       RGB(255, 255, 255), RGB(64, 64, 64),    RGB(212, 208, 200), RGB(0, 0, 0),       RGB(255, 255, 225)};
   if (index < 0 || index >= (int)_countof(colors)) return 0;
   return colors[index];
+}
+
+HBRUSH GetSysColorBrush(int index) {
+  static HBRUSH brushes[COLOR_INFOBK + 1] = {};
+  if (index < 0 || index > COLOR_INFOBK) return nullptr;
+  if (!brushes[index]) brushes[index] = CreateSolidBrush(GetSysColor(index));
+  return brushes[index];
 }

@@ -80,3 +80,5 @@ LXAPI UINT GetDoubleClickTime();
 #define COLOR_3DHIGHLIGHT COLOR_BTNHIGHLIGHT
 
 LXAPI COLORREF GetSysColor(int index);
+// One brush per system colour, kept for the life of the process.
+LXAPI HBRUSH GetSysColorBrush(int index);

@@ -1,6 +1,8 @@
 #pragma once
 // The window system: windows and their messages, the message loop with its
 // timers, input, painting, the clipboard and the application object.
+#include "platform/user/clipboard.h"
+#include "platform/user/display.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"

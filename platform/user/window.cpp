@@ -78,6 +78,7 @@ void FinishDestroyUp(HWND hwnd) {
   if (!w) return;
   lxuser::ForgetWindowTimers(hwnd);
   lxuser::ForgetWindowMessages(hwnd);
+  lxuser::DropSurface(*w);
   if (WindowRecord* parent = Find(w->parent)) {
     auto& list = parent->children;
     list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
@@ -344,7 +345,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
             CRect strip(0, oldClient.bottom, newClient.right, newClient.bottom);
             InvalidateRect(hwnd, &strip, TRUE);
           }
-          RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+          if (!lxuser::FrameInsets(w->style, w->exStyle).IsRectNull()) w->frameUpdate = TRUE;
         }
       } else if (!(flags & SWP_NOZORDER) && !lxuser::IsTopLevel(*w)) {
         RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -160,7 +160,8 @@ HWND TopLevelOf(HWND hwnd) {
 void NotifyWindowChanged(HWND hwnd) {
   Presenter* presenter = CurrentPresenter();
   WindowRecord* w = Find(hwnd);
-  if (presenter && w && IsTopLevel(*w)) presenter->WindowChanged(hwnd);
+  // A window already gone may have been a top-level one the presenter shows.
+  if (presenter && (!w || IsTopLevel(*w))) presenter->WindowChanged(hwnd);
 }
 
 LRESULT Deliver(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam) {

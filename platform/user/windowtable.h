@@ -48,6 +48,7 @@ struct WindowRecord {
   BOOL internalPaint = FALSE;
   BOOL frameUpdate = FALSE;            // the non-client area needs painting
   BOOL destroying = FALSE;
+  HBITMAP surface = nullptr;           // top-level windows: the backing bitmap
 };
 
 // NULL for anything that is not a live window.
@@ -129,4 +130,15 @@ void RegisterBuiltinClasses();
 // frame drawn), and fill with the class background brush.
 LRESULT DefaultPaint(HWND hwnd);
 LRESULT DefaultErase(HWND hwnd, HDC dc);
+}  // namespace lxuser
+
+namespace lxuser {
+// The backing bitmap of a top-level window (or the desktop), made or resized
+// to the window's size; NULL for an empty window.
+HBITMAP SurfaceBitmap(HWND topLevel);
+void DropSurface(WindowRecord& w);
+}  // namespace lxuser
+
+namespace lxuser {
+void DrawFrame(HWND hwnd);
 }  // namespace lxuser

@@ -3,12 +3,11 @@
 // its messages. A CWnd receives the messages of the window it created or
 // subclassed through its message map; what the map does not handle goes to the
 // window class's own procedure (DefWindowProc).
+#include "platform/gdi/gdi.h"
 #include "platform/user/msgmap.h"
 
 #define afx_msg
 
-class CDC;
-class CFont;
 struct CCreateContext;
 
 LXAPI BOOL IsWindow(HWND hwnd);
@@ -160,6 +159,15 @@ public:
   BOOL RedrawWindow(LPCRECT rect = nullptr, HRGN region = nullptr,
                     UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
   BOOL GetUpdateRect(LPRECT rect, BOOL erase = FALSE);
+
+  // Contexts of the window's backing surface; GetDC and GetWindowDC are given back with ReleaseDC.
+  CDC* GetDC();
+  CDC* GetWindowDC();
+  int ReleaseDC(CDC* dc);
+  CDC* BeginPaint(LPPAINTSTRUCT ps);
+  void EndPaint(LPPAINTSTRUCT ps);
+
+  BOOL OpenClipboard();
 
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc);
   BOOL KillTimer(UINT_PTR id);

@@ -1,0 +1,13 @@
+#pragma once
+// Presentation on a real display. Everything in the window system works
+// without one; a host that wants its windows seen opens the X display, and
+// from then on top-level windows appear as X windows showing their backing
+// surfaces, and the display's mouse, keyboard and close requests come back
+// as the same input tests inject.
+#include "platform/core/wintypes.h"
+
+// name NULL means $DISPLAY. FALSE when no display can be opened; the window
+// system then stays headless. Windows already shown appear at once.
+LXAPI BOOL LxOpenX11Display(const char* name = nullptr);
+LXAPI void LxCloseDisplay();
+LXAPI BOOL LxHasDisplay();
