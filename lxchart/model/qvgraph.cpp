@@ -5,12 +5,12 @@
 
 IMPLEMENT_SERIAL(QVGraph, CObject, VERSIONABLE_SCHEMA | 1)
 
-QVGraph::QVGraph() : m_manager(new QVGDataManager), m_managerOwned(TRUE), m_palette(nullptr), m_bitmap(nullptr) {
+QVGraph::QVGraph() : m_manager(new QVGDataManager), m_managerOwned(TRUE) {
   Construct();
 }
 
 QVGraph::QVGraph(QVGDataManager* manager, BOOL owned)
-    : m_manager(manager), m_managerOwned(owned), m_palette(nullptr), m_bitmap(nullptr) {
+    : m_manager(manager), m_managerOwned(owned) {
   Construct();
 }
 
@@ -20,6 +20,25 @@ QVGraph::~QVGraph() {
   while (!m_polygons.IsEmpty()) delete m_polygons.RemoveHead();
   if (m_managerOwned) delete m_manager;
   m_manager = nullptr;
+  RemoveAllComponents();
+  DeleteFeedback();
+  m_bitmap.DeleteObject();
+  m_palette.DeleteObject();
+  for (POSITION pos = m_pens.GetStartPosition(); pos;) {
+    CString key;
+    void* pen = nullptr;
+    m_pens.GetNextAssoc(pos, key, pen);
+    static_cast<CPen*>(pen)->DeleteObject();
+    delete static_cast<CPen*>(pen);
+  }
+  m_pens.RemoveAll();
+  for (POSITION pos = m_fonts.GetStartPosition(); pos;) {
+    CString key;
+    HFONT font = nullptr;
+    m_fonts.GetNextAssoc(pos, key, font);
+    ::DeleteObject(font);
+  }
+  m_fonts.RemoveAll();
 }
 
 BOOL QVGraph::GetFeedbackState() { return m_feedbackEnabled; }
@@ -34,21 +53,8 @@ BOOL QVGraph::GetBackgroundDraw() { return m_backgroundDraw; }
 void QVGraph::SetBackgroundDraw(BOOL enabled) { m_backgroundDraw = enabled; }
 BOOL QVGraph::IsDynamic() { return FALSE; }
 int QVGraph::GetCountryCode() { return m_countryCode; }
-void QVGraph::SetBanding(BOOL banding) { m_banding = banding; }
-BOOL QVGraph::GetBanding() { return m_banding; }
-void QVGraph::SetPaletteDevice(BOOL paletteDevice) { m_paletteDevice = paletteDevice; }
-BOOL QVGraph::GetPaletteDevice() { return m_paletteDevice; }
-void QVGraph::SetUseCache(BOOL useCache) { m_useCache = useCache; }
-BOOL QVGraph::GetUseCache() { return m_useCache; }
-CPalette* QVGraph::GetPalette() { return m_palette; }
 POSITION QVGraph::GetCurrentPosition() { return m_currentPosition; }
 
-int QVGraph::ClearDrawContext() {
-  m_inDraw = FALSE;
-  m_drawWnd = nullptr;
-  m_drawDC = nullptr;
-  return 0;
-}
 
 void QVGraph::RemoveAllComponents() {
   m_currentPosition = nullptr;

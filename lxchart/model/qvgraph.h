@@ -11,12 +11,9 @@
 #include "platform/core/object.h"
 #include "lxchart/model/cobstack.h"
 #include "lxchart/model/qvgraphstyle.h"
+#include "platform/gdi/gdi.h"
 
-class CDC;
 class CWnd;
-class CPen;
-class CPalette;
-class CBitmap;
 class CScale;
 class QVGraphComponent;
 class QVGraphFeedback;
@@ -79,7 +76,7 @@ public:
   virtual void PrepareSurface(CDC* dc, CWnd* wnd);
   virtual int ClearDrawContext();
   // Font cache. size >= 0 is in points, a negative size is a device height.
-  virtual HFONT GetFont(const char* face, int size, int flags, int angle, HDC hdc);
+  virtual HFONT GetFont(const char* face, int size, int flags, int angle, HDC hdc, const LOGFONT* logFont = nullptr);
   // Component list.
   virtual POSITION AddComponent(QVGraphComponent* component);
   // border, shadow and fill arrive already shifted into their bit positions
@@ -223,11 +220,19 @@ public:
   // leave the outputs untouched.
   static void BuildDashPattern(int width, int style, DWORD* pattern, int* count);
 
+  // The display's graph type (bits 16-23 of graphType) and axis type (bits
+  // 24-31 of axisType) into the style word, which is marked modified.
+  static void ApplyDisplayTypes(QVGraphStyle* style, int graphType, int axisType);
+
   // Whether some chart in the process is drawing (DrawGraph does not nest).
   static BOOL IsAnyChartDrawing();
 
 protected:
   void DeleteFeedback();
+  // Step of the draw loop: every component in list order on the target.
+  void DrawComponents(CDC* target, CWnd* wnd);
+  // The factory's table: a new component of the kind, not yet in the list.
+  QVGraphComponent* NewComponentOfType(int typeId, int graphType, int axisType);
 
   BOOL m_componentsInvalidated = TRUE;
   int m_countryCode = 1;
@@ -249,7 +254,7 @@ protected:
   CObList m_polygons{10};
   int m_indexColorCount = 16;
   BOOL m_paletteDevice = FALSE;
-  CPalette* m_palette;
+  CPalette m_palette;
   CObStack m_clipStack;  // of CRgn*, NULL for no clip region
   CRect m_page;
   BOOL m_banding = FALSE;
@@ -258,7 +263,9 @@ protected:
   CWnd* m_drawWnd = nullptr;
   CDC* m_drawDC = nullptr;
   CRect m_bitmapRect;
-  CBitmap* m_bitmap;
+  CBitmap m_bitmap;
+  // What GetPen answers when a pen cannot be made: selects as nothing.
+  CPen m_noPen;
   CRect m_explicitSurface;
   int m_surfaceAlignment = 0;
   BOOL m_explicitSurfaceSet = FALSE;

@@ -1,5 +1,33 @@
 // The chart's font and pen caches: one object per key for the chart's life.
+#include <cstring>
+
 #include "lxchart/model/qvgraph.h"
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+// The fields of a caller's LOGFONT, for its cache key.
+CString MakeLogFontKey(const LOGFONT& lf) {
+  CString key;
+  key.Format("|%d,%d,%d,%d,%d,%u,%u,%u,%u,%u,%u,%u,%u,", (int)lf.lfHeight, (int)lf.lfWidth, (int)lf.lfEscapement,
+             (int)lf.lfOrientation, (int)lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet,
+             lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality, lf.lfPitchAndFamily);
+  key += CString(lf.lfFaceName, (int)strnlen(lf.lfFaceName, LF_FACESIZE));
+  return key;
+}
+
+// At most 30 bytes of the face, never cutting a multibyte character.
+void CopyFaceName(char* out, const char* face) {
+  size_t n = face ? std::strlen(face) : 0;
+  if (n > 30) {
+    n = 30;
+    while (n > 0 && ((unsigned char)face[n] & 0xC0) == 0x80) --n;
+  }
+  std::memcpy(out, face ? face : "", n);
+  out[n] = 0;
+}
+
+}  // namespace
 
 CString QVGraph::MakePenKey(int style, int width, COLORREF color) {
   CString key;
@@ -20,6 +48,66 @@ CString QVGraph::MakeFontKey(const char* face, int height, int flags, int angle)
   CString key;
   key.Format("%s,%x,%x,%d", face ? face : "", (unsigned)height, (unsigned)flags, angle);
   return key;
+}
+
+HFONT QVGraph::GetFont(const char* face, int size, int flags, int angle, HDC hdc, const LOGFONT* logFont) {
+  if (size >= 0) size = -MulDiv(size, ::GetDeviceCaps(hdc, LOGPIXELSY), 72);
+  CString key = MakeFontKey(face, size, flags, angle);
+  // A caller's LOGFONT may differ from the one these arguments would make in
+  // any field, so its whole content belongs to the key.
+  if (logFont) key += MakeLogFontKey(*logFont);
+  HFONT font = nullptr;
+  if (m_fonts.Lookup(key, font)) return font;
+
+  LOGFONT lf;
+  if (logFont) {
+    lf = *logFont;
+  } else {
+    std::memset(&lf, 0, sizeof(lf));
+    lf.lfHeight = size;
+    lf.lfWidth = 0;
+    lf.lfEscapement = lf.lfOrientation = angle * 10;
+    lf.lfWeight = (flags & 1) ? 700 : 400;
+    lf.lfItalic = (BYTE)(flags & 2);
+    lf.lfUnderline = (BYTE)(flags & 4);
+    lf.lfStrikeOut = (BYTE)(flags & 8);
+    lf.lfCharSet = 0;
+    lf.lfOutPrecision = 3;
+    lf.lfClipPrecision = 2;
+    lf.lfQuality = 1;
+    lf.lfPitchAndFamily = 0;
+    CopyFaceName(lf.lfFaceName, face);
+  }
+  font = ::CreateFontIndirect(&lf);
+  // A failure is not remembered: the next call tries again.
+  if (font) m_fonts.SetAt(key, font);
+  return font;
+}
+
+CPen* QVGraph::GetPen(int style, int width, COLORREF color) {
+  CString key = MakePenKey(style, width, color);
+  void* cached = nullptr;
+  if (m_pens.Lookup(key, cached)) return static_cast<CPen*>(cached);
+
+  auto* pen = new CPen;
+  if (style >= PS_DASH && style <= PS_DASHDOTDOT && width > 1) {
+    LOGBRUSH brush = {BS_SOLID, color, 0};
+    DWORD pattern[6];
+    int count = 0;
+    BuildDashPattern(width, style, pattern, &count);
+    pen->Attach(::ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE | PS_USERSTYLE, (DWORD)width, &brush, (DWORD)count,
+                               pattern));
+  } else {
+    pen->CreatePen(style, width, color);
+  }
+  if (!pen->GetSafeHandle()) {
+    // Not cached, so that a later call can succeed; the caller gets a pen
+    // without a handle, which selects as nothing.
+    delete pen;
+    return &m_noPen;
+  }
+  m_pens.SetAt(key, pen);
+  return pen;
 }
 
 void QVGraph::BuildDashPattern(int width, int style, DWORD* pattern, int* count) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "lxchart/model/qvgcompiledpolygon.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphexception.h"
+#include "platform/gdi/gdi.h"
 #include "lxchart/model/lxchart_module.h"
 
 namespace {
@@ -204,4 +206,94 @@ TEST(ChartDashPatterns, ByStyleAndWidth) {
   QVGraph::BuildDashPattern(3, 5, untouched, &count);
   EXPECT_EQ(count, 42);
   EXPECT_EQ(untouched[0], 7u);
+}
+
+TEST(ChartPens, CosmeticAndGeometricPensAreShared) {
+  QVGraph chart;
+  CPen* thin = chart.GetPen(PS_DASH, 1, RGB(255, 0, 0));
+  LOGPEN lp;
+  ASSERT_TRUE(thin->GetLogPen(&lp));
+  EXPECT_EQ(lp.lopnStyle, (UINT)PS_DASH);
+  EXPECT_EQ(chart.GetPen(PS_DASH, 1, RGB(255, 0, 0)), thin);
+  EXPECT_NE(chart.GetPen(PS_DASH, 1, RGB(255, 0, 1)), thin);
+
+  CPen* wide = chart.GetPen(PS_DASH, 3, RGB(0, 0, 255));
+  BYTE buffer[sizeof(EXTLOGPEN) + 8 * sizeof(DWORD)];
+  auto* ext = reinterpret_cast<EXTLOGPEN*>(buffer);
+  ASSERT_GT(wide->GetObject(sizeof(buffer), ext), 0);
+  EXPECT_EQ(ext->elpPenStyle, (DWORD)(PS_GEOMETRIC | PS_ENDCAP_SQUARE | PS_USERSTYLE));
+  EXPECT_EQ(ext->elpWidth, 3u);
+  ASSERT_EQ(ext->elpNumEntries, 2u);
+  EXPECT_EQ(ext->elpStyleEntry[0], 6u);
+  EXPECT_EQ(ext->elpStyleEntry[1], 12u);
+
+  // Widths that once shared one key get pens of their own.
+  EXPECT_NE(chart.GetPen(PS_SOLID, 191, RGB(1, 2, 3)), chart.GetPen(PS_SOLID, 191, RGB(3, 2, 1)));
+}
+
+TEST(ChartPens, AFailedPenIsNotRemembered) {
+  QVGraph chart;
+  CPen* failed = chart.GetPen(9, 1, 0);  // no such pen style
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->GetSafeHandle(), nullptr);
+  EXPECT_NE(chart.GetPen(PS_SOLID, 1, 0)->GetSafeHandle(), nullptr);
+}
+
+TEST(ChartFonts, SharedPerKeyAndResolution) {
+  QVGraph chart;
+  CDC screen;
+  screen.CreateCompatibleDC(nullptr);
+  HFONT a = chart.GetFont("Arial", 10, 1, 0, screen.m_hDC);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(chart.GetFont("Arial", 10, 1, 0, screen.m_hDC), a);
+  EXPECT_NE(chart.GetFont("Arial", 10, 0, 0, screen.m_hDC), a);
+  EXPECT_NE(chart.GetFont("Arial", 10, 1, 90, screen.m_hDC), a);
+  // -MulDiv(10, 96, 72) = -13: the same font as a height of -13.
+  EXPECT_EQ(chart.GetFont("Arial", -13, 1, 0, screen.m_hDC), a);
+  LOGFONT lf;
+  ASSERT_GT(::GetObject(a, sizeof(lf), &lf), 0);
+  EXPECT_EQ(lf.lfHeight, -13);
+  EXPECT_EQ(lf.lfWeight, 700);
+  EXPECT_EQ(lf.lfEscapement, 0);
+
+  LX_PRINTER spec;
+  CPageCollector pages;
+  CDC printer;
+  printer.Attach(LxCreatePrinterDC(spec, &pages));
+  HFONT onPrinter = chart.GetFont("Arial", 10, 1, 0, printer.m_hDC);
+  EXPECT_NE(onPrinter, a);
+  ASSERT_GT(::GetObject(onPrinter, sizeof(lf), &lf), 0);
+  EXPECT_EQ(lf.lfHeight, -42);  // -MulDiv(10, 300, 72)
+}
+
+TEST(ChartFonts, CallerLogFontsAreKeptApart) {
+  QVGraph chart;
+  CDC screen;
+  screen.CreateCompatibleDC(nullptr);
+  LOGFONT first = {};
+  first.lfHeight = -13;
+  first.lfWeight = 400;
+  std::strcpy(first.lfFaceName, "Arial");
+  LOGFONT second = first;
+  second.lfWidth = 20;
+  HFONT a = chart.GetFont("Arial", -13, 0, 0, screen.m_hDC, &first);
+  HFONT b = chart.GetFont("Arial", -13, 0, 0, screen.m_hDC, &second);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(chart.GetFont("Arial", -13, 0, 0, screen.m_hDC, &first), a);
+  LOGFONT out;
+  ::GetObject(b, sizeof(out), &out);
+  EXPECT_EQ(out.lfWidth, 20);
+}
+
+TEST(ChartFonts, LongFaceNamesAreCutWholeCharacters) {
+  QVGraph chart;
+  CDC screen;
+  screen.CreateCompatibleDC(nullptr);
+  // 29 ASCII bytes then a two-byte character: the cut at 30 would split it.
+  std::string face(29, 'x');
+  face += "\xC3\xA9yyyy";
+  HFONT font = chart.GetFont(face.c_str(), 10, 0, 0, screen.m_hDC);
+  LOGFONT lf;
+  ASSERT_GT(::GetObject(font, sizeof(lf), &lf), 0);
+  EXPECT_EQ(std::string(lf.lfFaceName), std::string(29, 'x'));
 }

@@ -1,0 +1,203 @@
+// The draw loop and the drawing surface: off-screen drawing into the cached
+// bitmap, palette devices, banded printing and the clip-region helpers.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "lxchart/model/qvgraph.h"
+#include "lxchart/model/qvgraphexception.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
+
+namespace {
+
+// One flag for every chart in the process: a draw started while another is
+// under way (from a message handled during drawing) returns at once.
+int g_drawing = 0;
+
+// Runs its action when the scope ends, however it ends.
+template <class F>
+class ScopeExit {
+public:
+  explicit ScopeExit(F f) : m_f(std::move(f)) {}
+  ~ScopeExit() {
+    if (m_armed) m_f();
+  }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+  void Dismiss() { m_armed = false; }
+
+private:
+  F m_f;
+  bool m_armed = true;
+};
+
+}  // namespace
+
+BOOL QVGraph::IsAnyChartDrawing() { return g_drawing != 0; }
+
+void QVGraph::PrepareSurface(CDC* dc, CWnd* wnd) {
+  CRect rect;
+  if (m_explicitSurfaceSet)
+    rect = m_explicitSurface;
+  else if (dc && dc->IsPrinting())
+    rect.SetRect(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
+  else if (wnd)
+    wnd->GetClientRect(&rect);
+  else
+    rect.SetRect(0, 0, 250, 150);
+  CRect surface = rect;
+  if (m_explicitSurfaceSet) {
+    surface = m_explicitSurface;
+    AlignSurface(&surface, rect);
+  }
+  m_surface = surface;
+  m_drawDC = dc;
+  m_drawWnd = wnd;
+  m_inDraw = FALSE;
+}
+
+int QVGraph::ClearDrawContext() {
+  m_inDraw = FALSE;
+  m_drawWnd = nullptr;
+  m_drawDC = nullptr;
+  return 0;
+}
+
+CSize* QVGraph::GetSurfaceSize(CSize* size) {
+  if (m_explicitSurfaceSet) {
+    size->SetSize(m_explicitSurface.Width(), m_explicitSurface.Height());
+    return size;
+  }
+  if (m_drawDC && m_drawDC->IsPrinting()) {
+    size->SetSize(m_drawDC->GetDeviceCaps(HORZRES), m_drawDC->GetDeviceCaps(VERTRES));
+    return size;
+  }
+  if (m_drawDC && m_inDraw && m_backgroundDraw) {
+    // A context without a bitmap (a window context) falls through to the window.
+    BITMAP bm;
+    auto* bitmap = static_cast<CBitmap*>(m_drawDC->GetCurrentObject(OBJ_BITMAP));
+    if (bitmap && bitmap->GetSafeHandle() && bitmap->GetObject(sizeof(bm), &bm) && bm.bmWidth > 0) {
+      size->SetSize(bm.bmWidth, bm.bmHeight);
+      return size;
+    }
+  }
+  if (m_drawWnd) {
+    CRect client;
+    m_drawWnd->GetClientRect(&client);
+    size->SetSize(client.Width(), client.Height());
+    return size;
+  }
+  size->SetSize(200, 150);
+  return size;
+}
+
+void QVGraph::AlignSurface(RECT* surface, RECT page) {
+  if (!m_explicitSurfaceSet) return;
+  const int w = m_explicitSurface.Width(), h = m_explicitSurface.Height();
+  const int pageWidth = page.right - page.left, pageHeight = page.bottom - page.top;
+  LONG r = page.right, b = page.bottom;
+  if (pageWidth > 0)
+    while (r < surface->right) r += pageWidth;
+  if (pageHeight > 0)
+    while (b < surface->bottom) b += pageHeight;
+  int mx = 0, my = 0;
+  if (m_inDraw && m_drawDC && m_drawDC->IsPrinting()) {
+    mx = m_drawDC->GetDeviceCaps(LOGPIXELSX) / 4;
+    my = m_drawDC->GetDeviceCaps(LOGPIXELSY) / 4;
+  }
+  const int vertical = m_surfaceAlignment & 0x0F, horizontal = (m_surfaceAlignment >> 4) & 0x0F;
+  int top;
+  switch (vertical) {
+    case 0:
+    case 4: top = m_explicitSurface.top; break;
+    case 1: top = my; break;
+    case 3: top = b - h - my; break;
+    default: top = (b - page.top - h) / 2; break;
+  }
+  int left;
+  switch (horizontal) {
+    case 0:
+    case 4: left = m_explicitSurface.left; break;
+    case 1: left = mx; break;
+    case 3: left = r - page.left - w - mx; break;
+    default: left = (r - page.left - w) / 2; break;
+  }
+  ::SetRect(surface, left, top, left + w, top + h);
+}
+
+void QVGraph::CreateDefaultPalette(CPalette* palette) {
+  if (palette->GetSafeHandle()) return;
+  std::vector<BYTE> buffer(sizeof(LOGPALETTE) + 256 * sizeof(PALETTEENTRY));
+  auto* logPalette = reinterpret_cast<LOGPALETTE*>(buffer.data());
+  logPalette->palVersion = 0x300;
+  logPalette->palNumEntries = 256;
+  for (int i = 0; i < 256; ++i) {
+    PALETTEENTRY& e = logPalette->palPalEntry[i];
+    e.peRed = (BYTE)((i & 7) * 255 / 7);
+    e.peGreen = (BYTE)(((i >> 3) & 7) * 255 / 7);
+    e.peBlue = (BYTE)(((i >> 6) & 3) * 85);
+    e.peFlags = 0;
+  }
+  palette->CreatePalette(logPalette);
+}
+
+void QVGraph::PushClipRegion() {
+  if (!m_drawDC) return;
+  auto* region = new CRgn;
+  region->CreateRectRgn(0, 0, 1, 1);
+  if (::GetClipRgn(m_drawDC->m_hDC, (HRGN)region->GetSafeHandle()) == 1) {
+    m_clipStack.Push(region);
+  } else {
+    delete region;
+    m_clipStack.Push(nullptr);
+  }
+}
+
+void QVGraph::PopClipRegion() {
+  auto* region = static_cast<CRgn*>(m_clipStack.Pop());
+  if (!m_drawDC) {
+    delete region;
+    return;
+  }
+  if (region && region->GetSafeHandle())
+    m_drawDC->SelectClipRgn(region, RGN_COPY);
+  else
+    m_drawDC->SelectClipRgn(nullptr);
+  delete region;
+}
+
+void QVGraph::SetClipRectPath(int left, int top, int right, int bottom, int mode) {
+  if (!m_drawDC) return;
+  CPen nullPen(PS_NULL, 1, RGB(0, 0, 0));
+  CPen* oldPen = m_drawDC->SelectObject(&nullPen);
+  m_drawDC->BeginPath();
+  m_drawDC->MoveTo(left, top);
+  m_drawDC->LineTo(right, top);
+  m_drawDC->LineTo(right, bottom);
+  m_drawDC->LineTo(left, bottom);
+  m_drawDC->CloseFigure();
+  m_drawDC->EndPath();
+  m_drawDC->SelectClipPath(mode);
+  m_drawDC->SelectObject(oldPen);
+}
+
+void QVGraph::SetClipPolygon(POINT* points, int count, int mode) {
+  if (!m_drawDC) return;
+  CPen nullPen(PS_NULL, 1, RGB(0, 0, 0));
+  CPen* oldPen = m_drawDC->SelectObject(&nullPen);
+  m_drawDC->BeginPath();
+  m_drawDC->Polyline(points, count);
+  m_drawDC->CloseFigure();
+  m_drawDC->EndPath();
+  m_drawDC->SelectClipPath(mode);
+  m_drawDC->SelectObject(oldPen);
+}
+
+void QVGraph::SetBanding(BOOL banding) { m_banding = banding; }
+BOOL QVGraph::GetBanding() { return m_banding; }
+void QVGraph::SetPaletteDevice(BOOL paletteDevice) { m_paletteDevice = paletteDevice; }
+BOOL QVGraph::GetPaletteDevice() { return m_paletteDevice; }
+void QVGraph::SetUseCache(BOOL useCache) { m_useCache = useCache; }
+BOOL QVGraph::GetUseCache() { return m_useCache; }
+CPalette* QVGraph::GetPalette() { return &m_palette; }
