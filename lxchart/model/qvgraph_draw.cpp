@@ -36,6 +36,134 @@ private:
 
 BOOL QVGraph::IsAnyChartDrawing() { return g_drawing != 0; }
 
+void QVGraph::DrawGraph(CDC* dc, CWnd* wnd) {
+  if (m_components.IsEmpty() || g_drawing) return;
+  if ((m_style.StyleC & QVG_TAGMODE_MASK) != 0x10000000) {
+    RemoveComponentsByName(QVG_TEMPORARY_TAG_NAME);
+    RemoveComponentsByName(QVG_TAG_BLOCK_NAME);
+  }
+
+  g_drawing = 1;
+  dc->SaveDC();
+  const BOOL savedBackgroundDraw = m_backgroundDraw;
+  ScopeExit restoreDevice([&] {
+    m_backgroundDraw = savedBackgroundDraw;
+    dc->RestoreDC(-1);
+    g_drawing = 0;
+  });
+
+  const BOOL printing = dc->IsPrinting();
+  if (printing && m_banding) {
+    g_drawing = 0;
+    PrintBanded(dc, wnd);
+    return;
+  }
+
+  // The cached picture is a screen picture: a print, or a band of one, is
+  // always rendered.
+  BOOL useCache = m_useCache && !printing && !m_banding;
+  if (useCache) m_backgroundDraw = TRUE;
+
+  m_paletteDevice = (dc->GetDeviceCaps(RASTERCAPS) & RC_PALETTE) != 0;
+  if (m_paletteDevice) {
+    m_drawDC = dc;
+    CreateDefaultPalette(&m_palette);
+  }
+
+  CRect targetRect;
+  CDC* target = dc;
+  CDC memDC;
+  CBitmap* oldBitmap = nullptr;
+  bool offScreen = false;
+  if (printing) {
+    targetRect.SetRect(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
+    m_backgroundDraw = FALSE;
+  } else if (m_banding) {
+    targetRect = m_page;
+    m_backgroundDraw = FALSE;
+  } else {
+    if (m_explicitSurfaceSet) {
+      targetRect = m_explicitSurface;
+    } else if (wnd) {
+      wnd->GetClientRect(&targetRect);
+    } else {
+      m_inDraw = TRUE;
+      m_drawDC = dc;
+      CSize size;
+      GetSurfaceSize(&size);
+      targetRect.SetRect(0, 0, size.cx, size.cy);
+    }
+    if (m_backgroundDraw) {
+      if (targetRect != m_bitmapRect || !m_bitmap.GetSafeHandle()) {
+        m_bitmap.DeleteObject();
+        int width = targetRect.Width(), height = targetRect.Height();
+        if (m_explicitSurfaceSet) {
+          width += m_explicitSurface.left;
+          height += m_explicitSurface.top;
+        }
+        m_bitmap.CreateCompatibleBitmap(dc, width, height);
+        if (useCache) m_useCache = useCache = FALSE;
+      }
+      memDC.CreateCompatibleDC(dc);
+      memDC.SetMapMode(MM_TEXT);
+      memDC.SetViewportOrg(dc->GetViewportOrg());
+      memDC.SetWindowOrg(dc->GetWindowOrg());
+      memDC.SetViewportExt(1, 1);
+      memDC.SetWindowExt(1, 1);
+      oldBitmap = memDC.SelectObject(&m_bitmap);
+      m_bitmapRect = targetRect;
+      if (m_paletteDevice) {
+        CPalette* oldPalette = memDC.SelectPalette(&m_palette, FALSE);
+        memDC.RealizePalette();
+        memDC.SelectPalette(oldPalette, FALSE);
+      }
+      target = &memDC;
+      offScreen = true;
+    }
+  }
+
+  m_drawDC = target;
+  m_drawWnd = wnd;
+  m_inDraw = TRUE;
+  const CPoint savedOrigin = target->GetViewportOrg();
+  ScopeExit restoreTarget([&] {
+    ClearDrawContext();
+    m_currentPosition = nullptr;
+    target->SetViewportOrg(savedOrigin);
+    if (offScreen) memDC.SelectObject(oldBitmap);
+  });
+
+  CRect surface = targetRect;
+  if (m_explicitSurfaceSet) {
+    surface = m_explicitSurface;
+    AlignSurface(&surface, targetRect);
+  }
+  m_surface = surface;
+
+  if (!useCache) {
+    // A print must not replace the records the view hit-tests on screen.
+    const BOOL savedFeedback = m_feedbackEnabled;
+    if (printing)
+      m_feedbackEnabled = FALSE;
+    else
+      DeleteFeedback();
+    ScopeExit restoreFeedback([&] { m_feedbackEnabled = savedFeedback; });
+    DrawComponents(target, wnd);
+  }
+
+  m_invalidationPending = FALSE;
+  m_componentsInvalidated = FALSE;
+  ClearDrawContext();
+  m_currentPosition = nullptr;
+  target->SetViewportOrg(savedOrigin);
+  if (target->IsPrinting()) {
+    InvalidateComponents();
+  } else if (offScreen) {
+    dc->BitBlt(surface.left, surface.top, surface.Width(), surface.Height(), &memDC, surface.left, surface.top,
+               SRCCOPY);
+  }
+}
+
 void QVGraph::PrepareSurface(CDC* dc, CWnd* wnd) {
   CRect rect;
   if (m_explicitSurfaceSet)
@@ -124,6 +252,56 @@ void QVGraph::AlignSurface(RECT* surface, RECT page) {
     default: left = (r - page.left - w) / 2; break;
   }
   ::SetRect(surface, left, top, left + w, top + h);
+}
+
+void QVGraph::PrintBanded(CDC* dc, CWnd* wnd) {
+  m_banding = TRUE;
+  m_page.SetRect(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
+  CRect band(0, 0, m_page.Width(), std::min<LONG>(m_page.Height(), QVG_PRINT_BAND_HEIGHT));
+  int remaining = m_page.Height();
+
+  CDC memDC;
+  memDC.CreateCompatibleDC(dc);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(dc, band.Width(), band.Height());
+
+  const BOOL savedBackgroundDraw = m_backgroundDraw, savedFeedback = m_feedbackEnabled;
+  m_backgroundDraw = FALSE;
+  m_feedbackEnabled = FALSE;
+
+  CRect placement = m_explicitSurfaceSet ? CRect(m_explicitSurface) : m_page;
+  AlignSurface(&placement, m_page);
+
+  CBitmap* oldBitmap = memDC.SelectObject(&bitmap);
+  InvalidateComponents();
+  const bool pageIsSurface = !m_explicitSurfaceSet;
+  if (pageIsSurface) SetSurfaceRect(m_page.left, m_page.top, m_page.right, m_page.bottom, TRUE);
+
+  // Whatever ends the print, the chart is left as it was before it.
+  ScopeExit restore([&] {
+    m_backgroundDraw = savedBackgroundDraw;
+    m_feedbackEnabled = savedFeedback;
+    memDC.SelectObject(oldBitmap);
+    if (pageIsSurface) SetSurfaceRect(0, 0, 0, 0, FALSE);
+    InvalidateComponents();
+    m_banding = FALSE;
+  });
+
+  while (remaining > 0) {
+    CRect overlap;
+    if (overlap.IntersectRect(&band, &placement)) {
+      memDC.SetViewportOrg(0, -band.top);
+      memDC.SelectStockObject(WHITE_BRUSH);
+      memDC.SelectStockObject(NULL_PEN);
+      memDC.Rectangle(&m_page);
+      DrawGraph(&memDC, wnd);
+      memDC.SetViewportOrg(0, 0);
+      dc->BitBlt(0, band.top, band.Width(), band.Height(), &memDC, 0, 0, SRCCOPY);
+    }
+    remaining -= band.Height();
+    band.OffsetRect(0, QVG_PRINT_BAND_HEIGHT);
+    band.bottom = band.top + std::min(remaining, QVG_PRINT_BAND_HEIGHT);
+  }
 }
 
 void QVGraph::CreateDefaultPalette(CPalette* palette) {

@@ -31,5 +31,3 @@ QVGraphComponent* QVGraph::GetCurrentComponent() {
   return (QVGraphComponent*)m_components.GetAt(m_currentPosition);
 }
 void QVGraph::DrawComponents(CDC*, CWnd*) {}
-void QVGraph::DrawGraph(CDC*, CWnd*) {}
-void QVGraph::PrintBanded(CDC*, CWnd*) {}
