@@ -1,0 +1,63 @@
+#pragma once
+// Which values a scale labels and where they stand along its axis: the step
+// rules of the decimal scale, the decades of the log scale and the cell
+// spacing of the index and group scales. Pure arithmetic, so that the scales
+// only turn the marks into member labels.
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+// One labelled (or, on a log scale, blank minor) position of a value scale.
+struct QVGScaleMark {
+  double value;   // the value whose text is shown
+  double offset;  // distance from the axis start: value units (decimal) or decades (log)
+  BOOL labelled;  // FALSE for the blank minor divisions of a log scale
+};
+
+// Step between the labels of a decimal scale over minValue..maxValue (a finite
+// range, maxValue above minValue) on an axis of length pixels (>= 1) with
+// labels textHeight pixels high. resolution > 0 asks for that step (grown by
+// tens, or by itself in percent mode, until it is no less than a fifth of
+// the room a label takes); otherwise the step is the 1-2-5 multiple of a
+// power of ten (of a whole number in percent mode) that gives the labels
+// room. A non-finite resolution counts as none. The room per label is at
+// least one pixel, so a zero text height cannot ask for more labels than
+// the axis has pixels.
+LXAPI double QVGDecimalStep(double minValue, double maxValue, double resolution, int textHeight, int length,
+                            BOOL percent);
+
+// The labels of a decimal scale: from minValue upwards (ascending) or from
+// maxValue downwards by step, while within a hundredth of a step of the far
+// bound. Values within step / 10000 of zero read 0; the offset is the
+// distance from the start value. A step that no longer moves the value ends
+// the run.
+LXAPI std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, double step, BOOL ascending);
+
+// Room for labels on a log axis: length / (1.25 x textHeight); a zero or
+// negative height gives one label per pixel.
+LXAPI int QVGLogMaxLabels(int length, int textHeight);
+
+// The marks of a log scale over minValue..maxValue (both finite and above
+// zero): the minimum (unless it lies close below the next decade), the
+// decades and their multiples (labelled at the decades, or everywhere when
+// the range spans at most about one decade; the multiples of the decades
+// only while fewer than max(maxLabels, 16) would be needed), and the maximum
+// last, which stands at the axis end.
+LXAPI std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxLabels);
+
+// One label of a category (index or group) scale.
+struct QVGCategoryMark {
+  int cell;  // the cell it names, 0 .. cells - 1
+  double x;  // device position on the axis, before the label offset
+  double y;
+};
+
+// The labels of cells categories along start..end. Without nodeAdjust the
+// labels stand in the middle of the cells, with it on the cell boundaries
+// (the first at start, the last at end). Every k-th cell is labelled: k is
+// resolution when that is 1 or more, otherwise the least count (1 to 5, then
+// rounded up past the next multiple of 10, 100 or 500) that lets labels of
+// labelHeight pixels (|lfHeight| x 6 / 5) fit along the axis. A zero label
+// height leaves room for one label.
+LXAPI std::vector<QVGCategoryMark> QVGCategoryMarks(int cells, CPoint start, CPoint end, BOOL nodeAdjust,
+                                                    int labelHeight, double resolution);
