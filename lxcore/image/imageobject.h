@@ -20,6 +20,13 @@ public:
   CImageObject(const CImageObject&) = delete;
   CImageObject& operator=(const CImageObject&) = delete;
 
+  // Takes a copy of the bitmap's pixels (colour or monochrome); FALSE when
+  // there is no bitmap. The device context is not needed for that.
+  BOOL CreateFromBitmap(CDC* pDC, CBitmap* pBitmap);
+  // A new colour bitmap of the image, owned by the caller; NULL when the
+  // image is empty or the bitmap cannot be made.
+  CBitmap* CreateBitmapObject(CDC* pDC);
+
   // Both answer FALSE and leave the image empty on any failure, also for a
   // file that is short, damaged or too large.
   virtual BOOL LoadImageFile(const char* path) = 0;
