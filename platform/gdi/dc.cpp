@@ -316,11 +316,10 @@ void CDC::DrawFocusRect(LPCRECT rect) { ::DrawFocusRect(m_hDC, rect); }
 BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
-  // As it always did: through the background colour and an opaque ExtTextOut.
+  // As it always did: the background colour and an opaque ExtTextOut, which
+  // orders the rectangle (Draw3dRect passes negative sizes).
   COLORREF old = ::SetBkColor(m_hDC, color);
-  HBRUSH brush = ::CreateSolidBrush(color);
-  ::FillRect(m_hDC, rect, brush);
-  ::DeleteObject(brush);
+  ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
   ::SetBkColor(m_hDC, old);
 }
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {

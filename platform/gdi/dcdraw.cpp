@@ -98,10 +98,19 @@ void StrokeThin(Device& d, const CosmeticPen& pen, size_t n, bool closed, PointA
   if (!t.Visible() || n == 0) return;
   int64_t counter = 0;
   POINT first = at(0), prev = first;
-  for (size_t i = 1; i < n; ++i) {
-    POINT p = at(i);
-    DrawLine(t, pen, prev.x, prev.y, p.x, p.y, counter);
-    prev = p;
+  if (t.clipIsRect && pen.dashes.empty() && pen.rop == R2_COPYPEN) {
+    uint32_t color = pen.mono ? ToMono(pen.color) : pen.color;
+    for (size_t i = 1; i < n; ++i) {
+      POINT p = at(i);
+      if (!DrawLineInside(t, color, prev.x, prev.y, p.x, p.y)) DrawLine(t, pen, prev.x, prev.y, p.x, p.y, counter);
+      prev = p;
+    }
+  } else {
+    for (size_t i = 1; i < n; ++i) {
+      POINT p = at(i);
+      DrawLine(t, pen, prev.x, prev.y, p.x, p.y, counter);
+      prev = p;
+    }
   }
   if (closed && n > 2) DrawLine(t, pen, prev.x, prev.y, first.x, first.y, counter);
 }
@@ -119,6 +128,17 @@ Figure Offset(const Figure& f, POINT o) {
   for (PointD& p : out) {
     p.x += o.x;
     p.y += o.y;
+  }
+  return out;
+}
+
+// A wide pen centres its stroke on the pixels its points name, as a thin
+// pen draws on them: the figure moves to pixel centres.
+Figure ToPixelCentres(const Figure& f, POINT o) {
+  Figure out(f);
+  for (PointD& p : out) {
+    p.x += o.x + 0.5;
+    p.y += o.y + 0.5;
   }
   return out;
 }
@@ -163,7 +183,7 @@ void StrokeDevice(Device& d, const Figure& f, bool closed) {
   PenSetup ps = SetupPen(d);
   if (ps.null) return;
   if (ps.wide) {
-    StrokeWide(d, ps, Offset(f, d.origin), closed);
+    StrokeWide(d, ps, ToPixelCentres(f, d.origin), closed);
     return;
   }
   POINT o = d.origin;
@@ -202,7 +222,7 @@ void StrokeLogical(Device& d, const POINT* pts, size_t n, bool closed) {
     Figure f;
     f.reserve(n);
     for (size_t i = 0; i < n; ++i) f.push_back(ToDevice(d.st, pts[i].x, pts[i].y));
-    StrokeWide(d, ps, Offset(f, d.origin), closed);
+    StrokeWide(d, ps, ToPixelCentres(f, d.origin), closed);
     return;
   }
   POINT o = d.origin;

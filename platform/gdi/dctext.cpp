@@ -101,7 +101,7 @@ void DrawRun(Device& d, RealizedFont& f, const Run& run, PointD ref, UINT align,
   else down = f.ascent;
   PointD base{ref.x - u.x * off + n.x * down, ref.y - u.y * off + n.y * down};
 
-  Target full = d.DrawTarget();
+  Target& full = d.DrawTarget();
   Target clipped;
   Target* t = &full;
   PointD o{base.x + d.origin.x, base.y + d.origin.y};
@@ -163,6 +163,7 @@ BOOL TextAt(HDC hdc, int x, int y, UINT options, LPCRECT rect, LPCSTR text, size
     FillRect(d->DrawTarget(), bg, (int64_t)clipDev.left + d->origin.x, (int64_t)clipDev.top + d->origin.y,
              (int64_t)clipDev.right + d->origin.x, (int64_t)clipDev.bottom + d->origin.y);
   }
+  if (bytes == 0) return TRUE;
   auto f = FontOf(*d);
   Run run = Layout(*d, *f, text ? text : "", bytes, dx);
   DrawRun(*d, *f, run, PointD{(double)refDev.x, (double)refDev.y}, d->st.textAlign,

@@ -5,5 +5,6 @@
 #include "platform/gdi/gdiapi.h"
 #include "platform/gdi/gdiobjects.h"
 #include "platform/gdi/gditypes.h"
+#include "platform/gdi/pngwriter.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/recordingdc.h"

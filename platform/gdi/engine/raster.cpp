@@ -61,11 +61,19 @@ void PaintRun(Surface& s, const Paint& p, int y, int x0, int x1) {
     return;
   }
   int py = (int)(((int64_t)y - p.oy) % p.ph);
+  bool copy = p.rop == 13 && p.mask.empty() && !s.mono;
   if (py < 0) py += p.ph;
   const uint32_t* prow = p.pattern.data() + (size_t)py * p.pw;
   const uint8_t* mrow = p.mask.empty() ? nullptr : p.mask.data() + (size_t)py * p.pw;
   int px = (int)(((int64_t)x0 - p.ox) % p.pw);
   if (px < 0) px += p.pw;
+  if (copy) {
+    for (int x = x0; x < x1; ++x) {
+      row[x] = prow[px];
+      if (++px == p.pw) px = 0;
+    }
+    return;
+  }
   for (int x = x0; x < x1; ++x) {
     if (!mrow || mrow[px]) {
       uint32_t c = s.mono ? ToMono(prow[px]) : prow[px];
@@ -220,6 +228,9 @@ void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t
   counter += n;
   if (n == 0 || !t.Visible()) return;
   bool xMajor = adx >= ady;
+  if (t.clipIsRect && pen.dashes.empty() && pen.rop == 13 &&
+      DrawLineInside(t, pen.mono ? ToMono(pen.color) : pen.color, x0, y0, x1, y1))
+    return;
   int64_t a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
   int sa = (xMajor ? dx : dy) < 0 ? -1 : 1;
   int sb = (xMajor ? dy : dx) < 0 ? -1 : 1;

@@ -65,6 +65,31 @@ struct CosmeticPen {
   uint32_t gapColor = 0xFFFFFF;
   bool mono = false;
 };
+// The common case, inlined into polyline loops: a solid copy-mode line
+// wholly inside a rectangular clip. False (nothing drawn) otherwise.
+inline bool DrawLineInside(Target& t, uint32_t color, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  if (x0 < t.cl || x0 >= t.cr || x1 < t.cl || x1 >= t.cr || y0 < t.ct || y0 >= t.cb || y1 < t.ct || y1 >= t.cb)
+    return false;
+  int64_t dx = x1 - x0, dy = y1 - y0;
+  int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  bool xMajor = adx >= ady;
+  int64_t n = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  ptrdiff_t w = t.surface->width;
+  uint32_t* p = t.surface->px.data() + (size_t)y0 * w + x0;
+  ptrdiff_t stepMajor = xMajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -w : w);
+  ptrdiff_t stepMinor = xMajor ? (dy < 0 ? -w : w) : (dx < 0 ? -1 : 1);
+  int64_t rem = n, twoN = 2 * n, step = 2 * minor;
+  for (int64_t i = 0; i < n; ++i) {
+    *p = color;
+    p += stepMajor;
+    rem += step;
+    if (rem >= twoN) {
+      rem -= twoN;
+      p += stepMinor;
+    }
+  }
+  return true;
+}
 void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t& counter);
 void PlotPixel(Target& t, int64_t x, int64_t y, uint32_t color, int rop);
 
