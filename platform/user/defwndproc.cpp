@@ -4,6 +4,7 @@
 #include "platform/user/input.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"
+#include "platform/user/controls/controlbase.h"
 #include "platform/user/windowtable.h"
 #include "platform/user/wnd.h"
 
@@ -101,6 +102,7 @@ namespace lxuser {
 void RegisterBuiltinClasses() {
   HCURSOR arrow = StandardCursor(IDC_ARROW);
   RegisterClass(WindowClass{"AfxWnd", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, arrow, nullptr, nullptr, &::DefWindowProc});
+  RegisterControlClasses();
 }
 
 }  // namespace lxuser

@@ -48,6 +48,14 @@ void DrawFrame(HWND hwnd) {
     CRect bar(r.left, r.top, r.right, r.top + height - 1);
     FillRect(dc, &bar, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     Line(dc, r.left, r.top + height - 1, r.right, r.top + height, COLOR_3DFACE);
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    int oldMode = SetBkMode(dc, TRANSPARENT);
+    COLORREF oldColor = SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    bar.DeflateRect(4, 0);
+    DrawText(dc, w->text, w->text.GetLength(), &bar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SetTextColor(dc, oldColor);
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, oldFont);
     r.top += height;
   }
   if (w->exStyle & WS_EX_STATICEDGE) Edge(dc, r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);

@@ -2,6 +2,7 @@
 // The window system: windows and their messages, the message loop with its
 // timers, input, painting, the clipboard and the application object.
 #include "platform/user/clipboard.h"
+#include "platform/user/controls/controls.h"
 #include "platform/user/display.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"

@@ -3,6 +3,7 @@
 // its messages. A CWnd receives the messages of the window it created or
 // subclassed through its message map; what the map does not handle goes to the
 // window class's own procedure (DefWindowProc).
+#include "platform/core/msgbox.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/msgmap.h"
 
