@@ -1,6 +1,8 @@
 #include "lxchart/model/qvgraph.h"
 
-#include "lxchart/model/qvgdatamanager.h"
+#include "lxchart/model/qvgcompoundcomponent.h"
+#include "lxchart/model/qvgdynamicdatamanager.h"
+#include "lxchart/model/qvgraphcomponent.h"
 #include "platform/core/exceptions.h"
 
 IMPLEMENT_SERIAL(QVGraph, CObject, VERSIONABLE_SCHEMA | 1)
@@ -71,4 +73,200 @@ void QVGraph::ResetChart() {
   DeleteFeedback();
   ResetDataCursor();
   m_isEmpty = TRUE;
+}
+
+void QVGraph::SetCountryCode(int code) {
+  m_countryCode = code;
+  InvalidateComponents();
+}
+
+POSITION QVGraph::AddComponent(QVGraphComponent* component) {
+  component->SetParent(this);
+  return m_components.AddTail(component);
+}
+
+QVGraphComponent* QVGraph::CreateComponent(int typeId, int measurement, LPCRECT rect, int border, int shadow, int fill,
+                                           int graphType, int axisType) {
+  QVGraphComponent* component = NewComponentOfType(typeId, graphType, axisType);
+  if (!component) return nullptr;
+  component->SetMeasurement(measurement);
+  component->SetRect(rect);
+  QVGraphStyle* style = component->GetStyle();
+  style->ComponentStyle = (style->ComponentStyle & ~0xFFFu) | ((DWORD)border & 0xF) | ((DWORD)shadow & 0xF0) |
+                          ((DWORD)fill & 0xF00);
+  AddComponent(component);
+  return component;
+}
+
+QVGraphComponent* QVGraph::FindComponent(const char* name) {
+  for (POSITION pos = m_components.GetHeadPosition(); pos;) {
+    auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(pos));
+    if (component && component->GetStyle()->ObjectName == (name ? name : "")) return component;
+  }
+  return nullptr;
+}
+
+void QVGraph::RemoveComponentsByName(const char* name) {
+  while (QVGraphComponent* component = FindComponent(name)) {
+    POSITION at = m_components.Find(component);
+    if (at == m_currentPosition) m_currentPosition = nullptr;
+    m_components.RemoveAt(at);
+    delete component;
+  }
+}
+
+QVGraphComponent* QVGraph::GetComponent(int n, int typeId) {
+  int counter = 0;
+  for (POSITION pos = m_components.GetHeadPosition(); pos;) {
+    auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(pos));
+    if (!component) continue;
+    if (typeId == -1) {
+      if (counter == n) return component;
+      ++counter;
+      continue;
+    }
+    if (component->GetType() == typeId) {
+      if (counter == n) return component;
+      ++counter;
+    }
+    if (component->IsCompound()) {
+      if (QVGraphComponent* found = static_cast<QVGCompoundComponent*>(component)->FindComponentByType(n, typeId, &counter))
+        return found;
+    }
+  }
+  return nullptr;
+}
+
+POSITION QVGraph::GetFirstComponentPosition(int typeId) {
+  if (typeId == -1) return m_components.GetHeadPosition();
+  for (POSITION pos = m_components.GetHeadPosition(); pos;) {
+    POSITION at = pos;
+    auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(pos));
+    if (component && component->GetType() == typeId) return at;
+  }
+  return nullptr;
+}
+
+QVGraphComponent* QVGraph::GetNextComponent(POSITION& pos, int typeId) {
+  if (typeId == -1) {
+    if (!pos) AfxThrowInvalidArgException();
+    return static_cast<QVGraphComponent*>(m_components.GetNext(pos));
+  }
+  // The node at pos is tested first, so that GetFirstComponentPosition and
+  // this walk together visit every component of the type once.
+  while (pos) {
+    auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(pos));
+    if (component && component->GetType() == typeId) return component;
+  }
+  return nullptr;
+}
+
+QVGraphComponent* QVGraph::GetCurrentComponent() {
+  if (!m_currentPosition) AfxThrowInvalidArgException();
+  return static_cast<QVGraphComponent*>(m_components.GetAt(m_currentPosition));
+}
+
+void QVGraph::InvalidateComponents() {
+  if (m_componentsInvalidated) return;
+  m_componentsInvalidated = TRUE;
+  for (POSITION pos = m_components.GetHeadPosition(); pos;)
+    if (auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(pos))) component->Dirty = TRUE;
+}
+
+void QVGraph::InvalidateWindow(CWnd* wnd, int updateMode, int argument) {
+  m_invalidationPending = TRUE;
+  m_updateMode = updateMode;
+  m_invalidationArgument = argument;
+  for (POSITION pos = m_components.GetHeadPosition(); pos;)
+    if (auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(pos))) component->Invalidate(wnd);
+}
+
+template <class Setter>
+static void SetComponentScope(QVGraph* chart, int n, int typeId, Setter set) {
+  if (QVGraphComponent* component = chart->GetComponent(n, typeId)) {
+    set(component);
+    component->Dirty = TRUE;
+  }
+}
+
+void QVGraph::SetComponentMinIndex(int n, int value, int typeId) {
+  SetComponentScope(this, n, typeId, [value](QVGraphComponent* c) { c->SetMinIndex(value); });
+}
+void QVGraph::SetComponentMaxIndex(int n, int value, int typeId) {
+  SetComponentScope(this, n, typeId, [value](QVGraphComponent* c) { c->SetMaxIndex(value); });
+}
+void QVGraph::SetComponentMinGroup(int n, int value, int typeId) {
+  SetComponentScope(this, n, typeId, [value](QVGraphComponent* c) { c->SetMinGroup(value); });
+}
+void QVGraph::SetComponentMaxGroup(int n, int value, int typeId) {
+  SetComponentScope(this, n, typeId, [value](QVGraphComponent* c) { c->SetMaxGroup(value); });
+}
+
+void QVGraph::SerializeComponents(CArchive& ar) {
+  if (ar.IsStoring()) {
+    m_components.Serialize(ar);
+    return;
+  }
+  // Loaded components are appended to those already in the list.
+  CObList loaded;
+  try {
+    loaded.Serialize(ar);
+  } catch (...) {
+    while (!loaded.IsEmpty()) delete loaded.RemoveHead();
+    throw;
+  }
+  while (!loaded.IsEmpty()) {
+    CObject* object = loaded.RemoveHead();
+    if (!object || !object->IsKindOf(RUNTIME_CLASS(QVGraphComponent))) {
+      delete object;
+      while (!loaded.IsEmpty()) delete loaded.RemoveHead();
+      AfxThrowArchiveException(CArchiveException::badClass);
+    }
+    AddComponent(static_cast<QVGraphComponent*>(object));
+  }
+  m_componentsInvalidated = TRUE;
+}
+
+void QVGraph::Serialize(CArchive& ar) {
+  SerializeComponents(ar);
+  m_style.Serialize(ar);
+  if (ar.IsStoring()) {
+    // A chart without a data manager stores the archive of an empty one.
+    QVGDataManager empty;
+    QVGDataManager* manager = m_manager ? m_manager : &empty;
+    manager->GetAnnotationList()->Serialize(ar);
+    ar << (LONG)m_backgroundDraw << (LONG)m_isEmpty << (LONG)manager->GetDefaultGroup();
+    ar << (LONG)manager->GetGroupCount();
+    for (POSITION pos = manager->GetFirstGroupPosition(); pos;) manager->GetNextGroup(pos)->Serialize(ar);
+    ar << (LONG)m_countryCode;
+    return;
+  }
+  if (!m_manager) {
+    m_manager = IsDynamic() ? new QVGDynamicDataManager : new QVGDataManager;
+    m_managerOwned = TRUE;
+  }
+  // The archive's texts replace the chart's: appended, the older text of a
+  // code would shadow the loaded one.
+  m_manager->GetAnnotationList()->RemoveAll();
+  m_manager->GetAnnotationList()->Serialize(ar);
+  LONG backgroundDraw, isEmpty, defaultGroup, groups;
+  ar >> backgroundDraw >> isEmpty >> defaultGroup;
+  m_backgroundDraw = backgroundDraw;
+  m_isEmpty = isEmpty;
+  m_manager->SetDefaultGroup(defaultGroup);
+  CPtrList* groupList = m_manager->GetGroupList();
+  while (!groupList->IsEmpty()) delete static_cast<QVGraphDataList*>(groupList->RemoveHead());
+  m_manager->ResetGroupCursor();
+  ar >> groups;
+  // Every data list takes some bytes; a count beyond what is left is damage.
+  if (groups < 0 || (ULONGLONG)groups > ar.GetRemaining()) AfxThrowArchiveException(CArchiveException::badIndex);
+  for (LONG g = 0; g < groups; ++g) {
+    QVGraphDataList* list = m_manager->CreateDataList();
+    m_manager->GetGroupList()->AddTail(list);
+    list->Serialize(ar);
+  }
+  LONG countryCode;
+  ar >> countryCode;
+  m_countryCode = countryCode;
+  m_componentsInvalidated = TRUE;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lxchart/model/qvgraph.h"
+#include "lxchart/model/qvgraphcomponent.h"
 #include "lxchart/model/qvgraphexception.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -143,7 +144,7 @@ void QVGraph::DrawGraph(CDC* dc, CWnd* wnd) {
   if (!useCache) {
     // A print must not replace the records the view hit-tests on screen.
     const BOOL savedFeedback = m_feedbackEnabled;
-    if (printing)
+    if (printing || m_banding)
       m_feedbackEnabled = FALSE;
     else
       DeleteFeedback();
@@ -161,6 +162,31 @@ void QVGraph::DrawGraph(CDC* dc, CWnd* wnd) {
   } else if (offScreen) {
     dc->BitBlt(surface.left, surface.top, surface.Width(), surface.Height(), &memDC, surface.left, surface.top,
                SRCCOPY);
+  }
+}
+
+void QVGraph::DrawComponents(CDC* target, CWnd* wnd) {
+  for (POSITION pos = m_components.GetHeadPosition(); pos;) {
+    m_currentPosition = pos;
+    const INT_PTR count = m_components.GetCount();
+    POSITION next = pos;
+    auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(next));
+    if (component) {
+      component->DrawPass = 1;
+      try {
+        component->Draw(target, wnd);
+      } catch (QVGraphException* e) {
+        e->ShowErrorMessage();
+        e->Delete();
+        return;
+      }
+    }
+    // Components appended while drawing (data tags) are drawn in this pass.
+    if (m_components.GetCount() != count) {
+      next = m_currentPosition;
+      m_components.GetNext(next);
+    }
+    pos = next;
   }
 }
 

@@ -1,0 +1,28 @@
+// The component factory: the one place where a component kind is made from
+// its type id. Each kind answers NULL until its class is part of the library;
+// its case is added here, in the order of this list:
+//   QVG_BACKGROUND       QVGraphBackground
+//   QVG_DISPLAY          QVGraphDisplay, with SetDisplayTypes
+//   QVG_TITLE            QVGraphTitle
+//   QVG_LEGEND           QVGraphLegend
+//   QVG_LABEL            QVGraphLabel
+//   QVG_LABELBLOCK       QVGraphLabelBlock
+//   QVG_TEXTPANEL        QVGTextPanel
+//   QVG_COMPOUNDDISPLAY  QVGCompoundDisplay, with NewCompoundDisplay's children
+// Every other id (the data watcher and the plain compound component among
+// them) is not made by the factory.
+#include "lxchart/model/qvgraph.h"
+#include "lxchart/model/qvgraphcomponent.h"
+
+QVGraphComponent* QVGraph::NewComponentOfType(int typeId, int graphType, int axisType) {
+  (void)graphType;
+  (void)axisType;
+  switch (typeId) {
+    default: return nullptr;
+  }
+}
+
+void QVGraph::ApplyDisplayTypes(QVGraphStyle* style, int graphType, int axisType) {
+  style->Style = (style->Style & 0x0000FFFFu) | ((DWORD)graphType & 0x00FF0000u) | ((DWORD)axisType & 0xFF000000u);
+  style->Modified = 1;
+}
