@@ -53,10 +53,15 @@ void QVGCompoundComponent::ResolveDisplayRect(CDC* dc) {
   DisplayRect = GetInnerRect(device);
 }
 
-void QVGCompoundComponent::DrawChild(QVGraphComponent* child) {
+CDC* QVGCompoundComponent::ChildDC() {
+  // The compound's own context: the chart's during a chart draw, and the
+  // right one when the compound is drawn elsewhere (previews, exports).
+  if (m_pDrawDC) return m_pDrawDC;
   QVGraph* chart = GetParent();
-  child->Draw(chart ? chart->GetCurrentDC() : m_pDrawDC, m_pDrawWnd);
+  return chart ? chart->GetCurrentDC() : nullptr;
 }
+
+void QVGCompoundComponent::DrawChild(QVGraphComponent* child) { child->Draw(ChildDC(), m_pDrawWnd); }
 
 void QVGCompoundComponent::Draw(CDC* dc, CWnd* wnd) {
   BeginDraw(dc, wnd);
@@ -85,8 +90,7 @@ void QVGCompoundComponent::Draw(CDC* dc, CWnd* wnd) {
 }
 
 void QVGCompoundComponent::DrawForeground() {
-  QVGraph* chart = GetParent();
-  ResolveDisplayRect(chart && chart->GetCurrentDC() ? chart->GetCurrentDC() : m_pDrawDC);
+  ResolveDisplayRect(ChildDC());
   if (DrawLocalForeground && ForegroundOrder == 0 && DrawPass) DrawOwnForeground();
   for (POSITION pos = ComponentList.GetHeadPosition(); pos;) {
     auto* child = static_cast<QVGraphComponent*>(ComponentList.GetNext(pos));

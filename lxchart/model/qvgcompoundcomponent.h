@@ -52,7 +52,8 @@ public:
 protected:
   // The component rectangle resolved on dc, less margins and border.
   void ResolveDisplayRect(CDC* dc);
-  // Draws one child on the chart's current device context.
+  // The context children are drawn on, and one child's draw on it.
+  CDC* ChildDC();
   void DrawChild(QVGraphComponent* child);
 
   CObList ComponentList{10};

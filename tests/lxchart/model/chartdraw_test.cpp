@@ -25,6 +25,7 @@ public:
     CBrush brush(m_color);
     dc->FillRect(&m_r, &brush);
     EndDraw();
+    Dirty = FALSE;
     if (m_onDraw) m_onDraw(this);
   }
   std::function<void(Painter*)> m_onDraw;
@@ -395,4 +396,22 @@ TEST_F(ChartDraw, UnbandedPrintingDrawsOnThePageWithMargins) {
   EXPECT_EQ(chart.GetFeedbackList()->GetCount(), 1);
   EXPECT_TRUE(chart.GetBackgroundDraw());
   EXPECT_TRUE(chart.GetUseCache());
+}
+
+TEST_F(ChartDraw, InvalidationOncePerDraw) {
+  Painter* p = AddPainter(chart, "a");
+  Canvas canvas(60, 60);
+  chart.DrawGraph(&canvas.dc, nullptr);
+  EXPECT_FALSE(p->Dirty);
+  chart.InvalidateComponents();
+  EXPECT_TRUE(p->Dirty);
+  p->Dirty = FALSE;
+  chart.InvalidateComponents();  // already invalidated since the draw
+  EXPECT_FALSE(p->Dirty);
+  chart.SetCountryCode(7);
+  EXPECT_FALSE(p->Dirty);
+  EXPECT_EQ(chart.GetCountryCode(), 7);
+  chart.DrawGraph(&canvas.dc, nullptr);
+  chart.SetCountryCode(8);
+  EXPECT_TRUE(p->Dirty);
 }

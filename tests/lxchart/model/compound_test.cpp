@@ -172,3 +172,15 @@ TEST_F(Compound, ArchiveRoundTrip) {
     EXPECT_TRUE(static_cast<QVGraphComponent*>(loaded->GetComponentList()->GetNext(pos))->IsInCompound());
   delete loaded;
 }
+
+TEST_F(Compound, DrawnOutsideTheChartDrawItsChildrenOnItsOwnContext) {
+  auto* panel = new Panel("p");
+  auto* child = new Probe("a");
+  panel->AddComponent(child);
+  chart.AddComponent(panel);
+  CRecordingDC preview(100, 100);
+  panel->DrawPass = 1;
+  panel->Draw(&preview, nullptr);
+  EXPECT_EQ(g_draws, (Log{"p.begin2", "a:1", "p.end2"}));
+  EXPECT_EQ(child->GetDrawDC(), &preview);
+}
