@@ -3,6 +3,7 @@
 
 #include "platform/user/input.h"
 #include "platform/user/metrics.h"
+#include "platform/user/metrics.h"
 #include "platform/user/paint.h"
 #include "platform/user/controls/controlbase.h"
 #include "platform/user/windowtable.h"
@@ -103,6 +104,9 @@ void RegisterBuiltinClasses() {
   HCURSOR arrow = StandardCursor(IDC_ARROW);
   RegisterClass(WindowClass{"AfxWnd", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, arrow, nullptr, nullptr, &::DefWindowProc});
   RegisterControlClasses();
+  // Dialogs: the 3-D face colour behind their controls.
+  RegisterClass(WindowClass{"#32770", CS_DBLCLKS | CS_SAVEBITS, arrow, (HBRUSH)(UINT_PTR)(COLOR_3DFACE + 1), nullptr,
+                            &::DefWindowProc});
 }
 
 }  // namespace lxuser

@@ -3,6 +3,7 @@
 // timers, input, painting, the clipboard and the application object.
 #include "platform/user/clipboard.h"
 #include "platform/user/controls/controls.h"
+#include "platform/user/dialogs/dialog.h"
 #include "platform/user/display.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"

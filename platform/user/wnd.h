@@ -10,6 +10,7 @@
 #define afx_msg
 
 struct CCreateContext;
+class CDataExchange;
 
 LXAPI BOOL IsWindow(HWND hwnd);
 LXAPI LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -179,6 +180,16 @@ public:
   virtual void EndModalLoop(int result);
 
   int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
+
+  // Runs DoDataExchange to the controls (FALSE) or from them with checks
+  // (TRUE); FALSE when a check failed.
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange* dx);
+  void SetDlgItemText(int id, LPCTSTR text);
+  int GetDlgItemText(int id, CString& text) const;
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+  void CheckRadioButton(int first, int last, int check);
 
   static const CWnd wndTop;
   static const CWnd wndBottom;

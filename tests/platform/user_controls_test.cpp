@@ -125,8 +125,9 @@ TEST_F(UserControls, ButtonsClickCheckAndDrawForTheirOwner) {
   SwatchButton swatch;
   ASSERT_TRUE(push.Create("OK", WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 60, 20), &host.parent, IDOK));
   ASSERT_TRUE(check.Create("Check", WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 30, 80, 50), &host.parent, 11));
-  ASSERT_TRUE(radio1.Create("One", WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, CRect(0, 60, 80, 80), &host.parent, 12));
+  // Windows made later lie above earlier ones: the group's first button is made last.
   ASSERT_TRUE(radio2.Create("Two", WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(0, 90, 80, 110), &host.parent, 13));
+  ASSERT_TRUE(radio1.Create("One", WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, CRect(0, 60, 80, 80), &host.parent, 12));
   ASSERT_TRUE(swatch.Create("", WS_VISIBLE | BS_OWNERDRAW, CRect(100, 0, 140, 20), &host.parent, 14));
   PumpWaitingMessages();
   host.parent.notes.clear();

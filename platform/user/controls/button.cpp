@@ -31,8 +31,8 @@ void CheckInGroup(HWND hwnd) {
   WindowRecord* w = Find(hwnd);
   WindowRecord* parent = w ? Find(w->parent) : nullptr;
   if (!parent) return;
-  // Siblings in creation order: the children list holds the newest first.
-  std::vector<HWND> order(parent->children.rbegin(), parent->children.rend());
+  // Groups run in z-order (the tab order), each starting at a WS_GROUP control.
+  const std::vector<HWND> order = parent->children;
   auto self = std::find(order.begin(), order.end(), hwnd);
   if (self == order.end()) return;
   auto first = self;
