@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -414,4 +415,61 @@ TEST_F(ChartDraw, InvalidationOncePerDraw) {
   chart.DrawGraph(&canvas.dc, nullptr);
   chart.SetCountryCode(8);
   EXPECT_TRUE(p->Dirty);
+}
+
+TEST_F(ChartDraw, RecordedDrawShowsListOrderAndOneCopy) {
+  AddPainter(chart, "red", RGB(255, 0, 0), {0, 0, 60, 60});
+  AddPainter(chart, "green", RGB(0, 255, 0), {5, 5, 15, 15});
+  CRecordingDC dc(300, 300);
+
+  // Drawn directly, the components' calls reach the target in list order.
+  chart.SetBackgroundDraw(FALSE);
+  chart.DrawGraph(&dc, nullptr);
+  auto fills = dc.Calls("FillRect");
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0]->logical, (std::vector<LONG>{0, 0, 60, 60}));
+  EXPECT_EQ(fills[1]->logical, (std::vector<LONG>{5, 5, 15, 15}));
+  EXPECT_EQ(dc.Count("StretchBlt"), 0);
+  EXPECT_EQ(dc.Count("SaveDC"), 1);
+  EXPECT_EQ(dc.Count("RestoreDC"), 1);
+
+  // Off screen the target sees one copy of the surface and nothing else drawn.
+  dc.ClearCalls();
+  chart.SetBackgroundDraw(TRUE);
+  chart.SetSurfaceRect(10, 20, 110, 220, TRUE);
+  chart.DrawGraph(&dc, nullptr);
+  EXPECT_EQ(dc.Count("FillRect"), 0);
+  auto copies = dc.Calls("StretchBlt");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0]->logical[0], 10);
+  EXPECT_EQ(copies[0]->logical[1], 20);
+  EXPECT_EQ(copies[0]->logical[2], 100);
+  EXPECT_EQ(copies[0]->logical[3], 200);
+  EXPECT_EQ((DWORD)copies[0]->logical[8], SRCCOPY);
+}
+
+TEST_F(ChartDraw, RecordedBandsOnAPrinter) {
+  AddPainter(chart, "page", RGB(0, 0, 255), {0, 0, 100, 100});
+  CRecordingDC dc(300, 300);
+  dc.m_bPrinting = TRUE;  // a printer as far as the chart can tell
+  const int pageWidth = dc.GetDeviceCaps(HORZRES), pageHeight = dc.GetDeviceCaps(VERTRES);
+  chart.SetBanding(TRUE);
+  chart.DrawGraph(&dc, nullptr);
+  auto copies = dc.Calls("StretchBlt");
+  ASSERT_EQ((int)copies.size(), (pageHeight + 127) / 128);
+  int top = 0;
+  for (const LxRecordedCall* copy : copies) {
+    EXPECT_EQ(copy->logical[0], 0);
+    EXPECT_EQ(copy->logical[1], top);
+    EXPECT_EQ(copy->logical[2], pageWidth);
+    EXPECT_EQ(copy->logical[3], std::min(128, pageHeight - top));
+    top += 128;
+  }
+  EXPECT_EQ(g_log.size(), copies.size());
+  EXPECT_FALSE(chart.GetBanding());
+  // A second print without SetBanding is drawn unbanded, straight onto the page.
+  dc.ClearCalls();
+  chart.DrawGraph(&dc, nullptr);
+  EXPECT_EQ(dc.Count("StretchBlt"), 0);
+  EXPECT_EQ(dc.Count("FillRect"), 1);
 }
