@@ -24,3 +24,8 @@
 #include "lxchart/model/qvgstructuredata.h"
 #include "lxchart/model/qvgdatamanager.h"
 #include "lxchart/model/qvgdynamicdatamanager.h"
+#include "lxchart/components/qvgraphbackground.h"
+#include "lxchart/components/qvgraphtitle.h"
+#include "lxchart/components/qvgraphtitleresizeable.h"
+#include "lxchart/components/qvgraphlabel.h"
+#include "lxchart/components/qvgraphlabelblock.h"

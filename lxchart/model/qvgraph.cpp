@@ -1,5 +1,7 @@
 #include "lxchart/model/qvgraph.h"
 
+#include <cstring>
+
 #include "lxchart/model/qvgcompoundcomponent.h"
 #include "lxchart/model/qvgdynamicdatamanager.h"
 #include "lxchart/model/qvgraphcomponent.h"
@@ -204,7 +206,15 @@ void QVGraph::SetComponentMaxGroup(int n, int value, int typeId) {
 
 void QVGraph::SerializeComponents(CArchive& ar) {
   if (ar.IsStoring()) {
-    m_components.Serialize(ar);
+    // The data tags of the last draw are no part of the chart: stored, they
+    // would load back as permanent labels.
+    CObList kept;
+    for (POSITION pos = m_components.GetHeadPosition(); pos;) {
+      auto* component = static_cast<QVGraphComponent*>(m_components.GetNext(pos));
+      const char* name = component ? (const char*)component->GetStyle()->ObjectName : "";
+      if (strcmp(name, QVG_TEMPORARY_TAG_NAME) != 0 && strcmp(name, QVG_TAG_BLOCK_NAME) != 0) kept.AddTail(component);
+    }
+    kept.Serialize(ar);
     return;
   }
   // Loaded components are appended to those already in the list.

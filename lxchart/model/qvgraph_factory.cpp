@@ -11,6 +11,9 @@
 //   QVG_COMPOUNDDISPLAY  QVGCompoundDisplay, with NewCompoundDisplay's children
 // Every other id (the data watcher and the plain compound component among
 // them) is not made by the factory.
+#include "lxchart/components/qvgraphbackground.h"
+#include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/components/qvgraphtitle.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphcomponent.h"
 
@@ -18,6 +21,10 @@ QVGraphComponent* QVGraph::NewComponentOfType(int typeId, int graphType, int axi
   (void)graphType;
   (void)axisType;
   switch (typeId) {
+    case QVG_BACKGROUND: return new QVGraphBackground;
+    case QVG_TITLE: return new QVGraphTitle;
+    case QVG_LABEL: return new QVGraphLabel;
+    case QVG_LABELBLOCK: return new QVGraphLabelBlock;
     default: return nullptr;
   }
 }

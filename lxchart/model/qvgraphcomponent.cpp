@@ -43,6 +43,7 @@ void WriteFormatted(CStdioFile* file, const CString& text) { file->WriteString(t
 QVGraphComponent::QVGraphComponent() { GraphStyle.SetStyleKind(QVG_KIND_COMPONENT); }
 
 QVGraphComponent::~QVGraphComponent() {
+  delete TagLabel;
   while (!ObjectList.IsEmpty()) delete ObjectList.RemoveHead();
   m_brush.DeleteObject();
   m_pen.DeleteObject();

@@ -10,6 +10,9 @@
 #include "platform/gdi/gdi.h"
 
 class CStdioFile;
+class QVGCompiledPolygon;
+class QVGraphData;
+class QVGraphLabel;
 
 class LXAPI QVGraphComponent : public CObject {
   DECLARE_SERIAL(QVGraphComponent)
@@ -102,6 +105,24 @@ public:
   virtual void DrawForeground() {}
   virtual void DrawShadow();
 
+  // Data drawing by data style (qvgraphcomponent_data.cpp): lines between
+  // data points, markers, symbols, bars and other objects, line ends and tags.
+  virtual void DrawDataLine(int x1, int y1, int x2, int y2, QVGraphStyle* style, int mode, QVGraphData* item);
+  virtual void DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle* style, int index, int type,
+                        QVGraphData* item);
+  virtual void DrawDataObject(int left, int top, int right, int bottom, int group, int index, QVGraphStyle* style,
+                              int type, QVGraphData* item);
+  virtual void DrawWiget(int x, int y, QVGraphStyle* style, QVGraphData* item);
+  virtual void DrawSymbol(int x, int y, QVGraphStyle* style, QVGraphData* item);
+  virtual void DrawLineEnd(int x, int y, QVGraphStyle* style, int end, double angle);
+  virtual void DrawTag(int x, int y, QVGraphData* item);
+  virtual void DrawUserObject(int, int, QVGraphStyle*, QVGraphData*) {}
+  virtual QVGraphLabel* CreateTagLabel();
+  virtual void ApplyTagStyle(QVGraphStyle* style, QVGraphLabel* label);
+  virtual void HighlightLineStyle(QVGraphStyle* style);
+  virtual void HighlightWigetStyle(QVGraphStyle* style);
+  virtual void HighlightObjectStyle(int index, int group, QVGraphStyle* style);
+
   // The fill routine: code 0 takes the fill from the style; an empty rect
   // with a clip region fills the region's bounding box.
   void FillArea(CRgn* clip, QVGraphStyle* style, int extra, int code, RECT rect);
@@ -171,6 +192,10 @@ public:
   BYTE InCompound = 0;
 
 protected:
+  // The polygon of that name on the object list (polygon bars).
+  QVGCompiledPolygon* FindOwnPolygon(const char* name);
+  // The label DrawTag reuses for data tags; owned.
+  QVGraphComponent* TagLabel = nullptr;
   // Unit conversion of a margin or tick size; axis 0 horizontal, 1 vertical, 2 the mean.
   double ToDevicePixels(double v, int axis);
   // Resolution of the screen, read once.
