@@ -1,5 +1,6 @@
 // The background component: its kind, its archive and its template line.
 #include "lxchart/components/qvgraphbackground.h"
+#include "lxchart/components/qvgraphlabelblock.h"
 #include "textfixture.h"
 
 namespace {
@@ -51,3 +52,25 @@ TEST_F(BackgroundTest, TheTemplateLineStartsWithItsKeywordAndTheBaseFields) {
 }
 
 }  // namespace
+
+TEST(TextComponentFactory, TheChartMakesTheTextKindsByTypeId) {
+  QVGraph chart;
+  const RECT r = {1, 2, 30, 40};
+  struct Case {
+    int id;
+    CRuntimeClass* cls;
+  } cases[] = {{QVG_BACKGROUND, RUNTIME_CLASS(QVGraphBackground)},
+               {QVG_TITLE, RUNTIME_CLASS(QVGraphTitle)},
+               {QVG_LABEL, RUNTIME_CLASS(QVGraphLabel)},
+               {QVG_LABELBLOCK, RUNTIME_CLASS(QVGraphLabelBlock)}};
+  for (const Case& c : cases) {
+    QVGraphComponent* component = chart.CreateComponent(c.id, 1, &r, 2, 0x10, 0x100, 0, 0);
+    ASSERT_NE(component, nullptr) << c.id;
+    EXPECT_EQ(component->GetRuntimeClass(), c.cls);
+    EXPECT_EQ(component->GetType(), c.id);
+    EXPECT_EQ(component->GetMeasurement(), 1);
+    EXPECT_EQ(component->GetStyle()->ComponentStyle & 0xFFF, 0x112u);
+    EXPECT_EQ(component->GetParent(), &chart);
+  }
+  EXPECT_EQ(chart.GetComponentList()->GetCount(), 4);
+}
