@@ -473,3 +473,14 @@ TEST_F(ChartDraw, RecordedBandsOnAPrinter) {
   EXPECT_EQ(dc.Count("StretchBlt"), 0);
   EXPECT_EQ(dc.Count("FillRect"), 1);
 }
+
+TEST_F(ChartDraw, AContextWithoutABitmapGivesTheDefaultSurface) {
+  CSize seen;
+  Painter* p = AddPainter(chart, "a");
+  p->m_onDraw = [&](Painter*) { chart.GetSurfaceSize(&seen); };
+  CDC screen;
+  screen.Attach(::CreateDC("DISPLAY", nullptr, nullptr, nullptr));
+  chart.DrawGraph(&screen, nullptr);
+  EXPECT_EQ(seen, CSize(200, 150));
+  EXPECT_EQ(chart.GetDrawRect(), CRect(0, 0, 200, 150));
+}
