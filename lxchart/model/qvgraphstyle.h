@@ -104,7 +104,7 @@ class LXAPI QVGraphStyle : public CObject {
   DECLARE_SERIAL(QVGraphStyle)
 public:
   QVGraphStyle();
-  QVGraphStyle(const QVGraphStyle& other) : CObject() { Copy(other); }
+  QVGraphStyle(const QVGraphStyle& other) : QVGraphStyle() { Copy(other); }
   QVGraphStyle& operator=(const QVGraphStyle& other) {
     Copy(other);
     return *this;

@@ -10,6 +10,7 @@
 #include "lxchart/model/surface_graph.h"
 #include "lxchart/model/test_devices.h"
 #include "platform/core/stdiofile.h"
+#include "platform/user/user.h"
 
 namespace {
 int ReadError(QVGraphComponent& c, const char* text) {
@@ -383,4 +384,38 @@ TEST(QVGraphComponent, FillImageNameDropsTheLoadedMark) {
   EXPECT_TRUE(c.GraphStyle.GetImageLoaded());
   c.SetFillImage("b.bmp");
   EXPECT_FALSE(c.GraphStyle.GetImageLoaded());
+}
+
+TEST(QVGraphComponent, InvalidateByUpdateMode) {
+  SurfaceGraph graph(CRect(0, 0, 400, 300));
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  QVGraphComponent c;
+  c.SetParent(&graph);
+  c.SetRect(20, 10, 220, 110);
+  c.GraphStyle.SetShadowStyle(0x20);
+  ScreenDC dc;
+  c.BeginDraw(&dc, nullptr);
+  const struct {
+    int mode;
+    CRect expected;
+  } cases[] = {{1, CRect(20, 10, 220, 110)},
+               {256, CRect(20, 10, 220, 110)},
+               {16, CRect(28, 18, 229, 119)},  // the two shadow strips
+               {2, CRect(0, 0, 0, 0)}};
+  for (const auto& t : cases) {
+    wnd.ValidateRect(nullptr);
+    graph.SetUpdateMode(t.mode);
+    c.Invalidate(&wnd);
+    CRect update;
+    wnd.GetUpdateRect(&update);
+    EXPECT_EQ(update, t.expected) << t.mode << ": " << update.left << "," << update.top << "," << update.right << ","
+                                  << update.bottom;
+  }
+  // The draw in progress keeps its context.
+  EXPECT_EQ(c.GetDrawDC(), &dc);
+  EXPECT_TRUE(c.IsDrawing());
+  c.EndDraw();
+  c.Invalidate(nullptr);
+  wnd.DestroyWindow();
 }

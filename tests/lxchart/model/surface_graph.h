@@ -9,6 +9,7 @@ public:
     size->SetSize(m_surface.Width(), m_surface.Height());
     return size;
   }
+  void SetUpdateMode(int mode) { m_updateMode = mode; }
   // The explicit surface as placed on a page.
   void PlaceExplicitSurface(CRect placed) {
     m_surface = placed;
