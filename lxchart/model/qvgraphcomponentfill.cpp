@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cmath>
-#include <vector>
 
 #include "lxchart/model/qvgraphcomponent.h"
 #include "lxcore/image/dibimage.h"
@@ -27,24 +26,6 @@ private:
   CDC* m_dc;
   int m_saved;
 };
-
-// The image's pixels as a 32-bit bitmap; NULL when it has none.
-CBitmap* BitmapFromImage(const CImageObject& image) {
-  const int w = image.GetWidth(), h = image.GetHeight();
-  if (image.IsEmpty() || w <= 0 || h <= 0) return nullptr;
-  std::vector<DWORD> bits((size_t)w * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const COLORREF c = image.GetPixel(x, y);
-      bits[(size_t)y * w + x] = (DWORD)GetRValue(c) << 16 | (DWORD)GetGValue(c) << 8 | GetBValue(c);
-    }
-  CBitmap* bitmap = new CBitmap;
-  if (!bitmap->CreateBitmap(w, h, 1, 32, bits.data())) {
-    delete bitmap;
-    return nullptr;
-  }
-  return bitmap;
-}
 
 BOOL IsReadableImageFile(const CString& name) {
   struct stat st;
@@ -345,7 +326,7 @@ CBitmap* QVGraphComponent::LoadDefaultFillBitmap() {
   return m_pDefaultFillBitmap;
 }
 
-void QVGraphComponent::LoadImageFile(CDC*, const QVGraphStyle* style) {
+void QVGraphComponent::LoadImageFile(CDC* dc, const QVGraphStyle* style) {
   // One bitmap serves every style of the component, so it is reused only for
   // the image it was loaded from.
   if (style->GetImageLoaded() && m_bImageLoaded && m_pDefaultFillBitmap && style->Image == m_strLoadedImage) return;
@@ -359,7 +340,7 @@ void QVGraphComponent::LoadImageFile(CDC*, const QVGraphStyle* style) {
     CImageObject* const images[] = {&dib, &jpeg};
     for (CImageObject* image : images) {
       try {
-        if (image->LoadImageFile(style->Image)) m_pDefaultFillBitmap = BitmapFromImage(*image);
+        if (image->LoadImageFile(style->Image)) m_pDefaultFillBitmap = image->CreateBitmapObject(dc);
       } catch (CException* e) {
         e->Delete();
         delete m_pDefaultFillBitmap;

@@ -6,6 +6,7 @@
 #include "lxchart/model/qvgraphcomponent.h"
 #include "lxchart/model/surface_graph.h"
 #include "lxchart/model/test_devices.h"
+#include "lxcore/image/jpegimage.h"
 #include "platform/gdi/recordingdc.h"
 
 namespace {
@@ -335,10 +336,30 @@ TEST_F(Fills, ImageFilesFallBackAndReloadPerName) {
   EXPECT_EQ(m_dc.GetPixel(100, 50), RGB(255, 0, 0));
   c.EndDraw();
 
-  // A directory is no image file: the default picture again.
-  c.SetFillImage(TestOutputPath(""));
+  // A JPEG file: the bitmap reader refuses it, the JPEG reader takes it.
+  const CString blue = TestOutputPath("fill_blue.jpg");
+  CJpegImage jpeg;
+  ASSERT_TRUE(jpeg.Create(8, 8));
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) jpeg.SetPixel(x, y, RGB(0, 0, 255));
+  ASSERT_TRUE(jpeg.SaveImageFile(blue));
+  c.SetFillImage(blue);
   Fill(c, 0x600);
-  EXPECT_NE(m_dc.GetPixel(100, 50), RGB(255, 0, 0));
+  EXPECT_GT(GetBValue(m_dc.GetPixel(100, 50)), 200);
+  EXPECT_LT(GetRValue(m_dc.GetPixel(100, 50)), 50);
+
+  // A damaged file and a directory are no images: the default picture again.
+  const CString damaged = TestOutputPath("fill_damaged.bmp");
+  FILE* f = fopen(damaged, "wb");
+  ASSERT_NE(f, nullptr);
+  fwrite("BM\x46\0\0\0\0\0", 1, 8, f);
+  fclose(f);
+  for (const CString& name : {damaged, TestOutputPath("")}) {
+    c.SetFillImage(name);
+    Fill(c, 0x600);
+    EXPECT_TRUE(c.GraphStyle.GetImageLoaded());
+    EXPECT_NE(m_dc.GetPixel(100, 50), RGB(0, 0, 255));
+  }
 }
 
 TEST_F(Fills, PolygonsAndUserFills) {
