@@ -2,13 +2,13 @@
 // its type id. Each kind answers NULL until its class is part of the library;
 // its case is added here, in the order of this list:
 //   QVG_BACKGROUND       QVGraphBackground
-//   QVG_DISPLAY          QVGraphDisplay, with SetDisplayTypes
+//   QVG_DISPLAY          QVGraphDisplay, its style through ApplyDisplayTypes
 //   QVG_TITLE            QVGraphTitle
 //   QVG_LEGEND           QVGraphLegend
 //   QVG_LABEL            QVGraphLabel
 //   QVG_LABELBLOCK       QVGraphLabelBlock
 //   QVG_TEXTPANEL        QVGTextPanel
-//   QVG_COMPOUNDDISPLAY  QVGCompoundDisplay, with NewCompoundDisplay's children
+//   QVG_COMPOUNDDISPLAY  QVGCompoundDisplay with its default children
 // Every other id (the data watcher and the plain compound component among
 // them) is not made by the factory.
 #include "lxchart/components/qvgraphbackground.h"
