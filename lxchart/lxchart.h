@@ -29,3 +29,6 @@
 #include "lxchart/components/qvgraphtitleresizeable.h"
 #include "lxchart/components/qvgraphlabel.h"
 #include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/display/qvgdisplaybase.h"
+#include "lxchart/display/qvgraphdisplay.h"
+#include "lxchart/model/qvgraphposition.h"

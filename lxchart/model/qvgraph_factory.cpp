@@ -14,14 +14,18 @@
 #include "lxchart/components/qvgraphbackground.h"
 #include "lxchart/components/qvgraphlabelblock.h"
 #include "lxchart/components/qvgraphtitle.h"
+#include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphcomponent.h"
 
 QVGraphComponent* QVGraph::NewComponentOfType(int typeId, int graphType, int axisType) {
-  (void)graphType;
-  (void)axisType;
   switch (typeId) {
     case QVG_BACKGROUND: return new QVGraphBackground;
+    case QVG_DISPLAY: {
+      auto* display = new QVGraphDisplay;
+      ApplyDisplayTypes(display->GetStyle(), graphType, axisType);
+      return display;
+    }
     case QVG_TITLE: return new QVGraphTitle;
     case QVG_LABEL: return new QVGraphLabel;
     case QVG_LABELBLOCK: return new QVGraphLabelBlock;

@@ -1,0 +1,54 @@
+#pragma once
+// The one concrete display: the chart families drawn on classic, horizontal
+// and pseudo-3-D axes (line, bar, stacked bar, area, freestyle), their
+// ranges, frames and axes. The other families are reached through the same
+// dispatch and added here as they are built.
+#include "lxchart/display/qvgdisplaybase.h"
+
+class QVGraphData;
+class QVGraphStyle;
+
+class LXAPI QVGraphDisplay : public QVGDisplayBase {
+  DECLARE_SERIAL(QVGraphDisplay)
+public:
+  QVGraphDisplay();
+  ~QVGraphDisplay() override;
+
+  void CalcDataRange() override;
+  void CalcStandardRange() override;
+  void CalcExBarRange() override;
+
+  void DrawClassicFrame() override;
+  void DrawIsoClassicFrame() override;
+  void DrawYXFrame() override;
+  void DrawScatterFrame() override;
+
+  void DrawIsoPie() override;
+  void DrawLineGraph() override;
+  void DrawVBar() override;
+  void DrawHBar() override;
+  void DrawStackVBar() override;
+  void DrawStackHBar() override;
+  void DrawArea() override;
+  void DrawFreestyle() override;
+
+protected:
+  // The value of an item for plotting, FALSE for a null item or a value that
+  // is not a number (those are skipped like nulls).
+  BOOL GetPlotValue(QVGraphData* item, double* value);
+  // The item's own style, or its group's when the item's Style word is 0.
+  QVGraphStyle* GetItemStyle(QVGraphData* item, int group);
+  // The value at the bottom (or left end) of the value axis.
+  double GetBaseValue();
+  // How far above B (right of L) bars start: 0, the zero line, or the whole
+  // axis for all-negative bars.
+  double GetBarBaselineOffset(double pixelsPerUnit, double axisLength);
+  // Bar thickness from its share of a slot: share / 1.1, or the explicit
+  // width scaled for the device, never above the share.
+  double GetBarThickness(double share, BOOL alongX);
+  // Half-up rounding to a device coordinate.
+  int Round(double v) const { return ToDevice(v + 0.5); }
+  // Items a line, area or freestyle group contributes to the scope.
+  int GetScopeItemCount(int group);
+  void DrawStackedBars(BOOL vertical);
+};

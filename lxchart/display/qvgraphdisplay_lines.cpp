@@ -1,0 +1,179 @@
+// Line, area and freestyle charts: points at the index nodes or slot centres,
+// joined, filled down to the baseline or drawn as each item's style says.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "lxchart/display/qvgraphdisplay.h"
+#include "lxchart/model/qvgraphdata.h"
+#include "lxchart/model/qvgraphdatalist.h"
+
+void QVGraphDisplay::DrawLineGraph() {
+  QVGraph* chart = GetParent();
+  if (!HasDataToPlot() || !chart) {
+    DrawEmpty();
+    return;
+  }
+  double L = DisplayRect.left, T = DisplayRect.top, R = DisplayRect.right, B = DisplayRect.bottom;
+  const int axis = GetAxisType();
+  if (axis == AXIS_ISO_CLASSIC || axis == AXIS_ISO_CLASSIC_RIGHT || axis == AXIS_ISO_DATE ||
+      axis == AXIS_ISO_DATE_RIGHT) {
+    int dx = 0, dy = 0;
+    GetDepthOffsets(&dx, &dy);
+    R -= dx;
+    T += dy;
+  }
+  const double p = (B - T) / YSpan;
+  const double xstep = IndexCount < 2 ? R - L : (R - L) / (IndexCount - 1);
+  const BOOL log = GraphStyle.GetLogScale();
+  // A log axis always starts above zero (the log rounding sees to it).
+  const double b = log ? std::log10(Scale.Min > 0.0 ? Scale.Min : 0.001) : Scale.Min;
+  const BOOL lineOnly = GetGraphType() == LINEONLY;
+  const BOOL breakAtNull = GraphStyle.GetStyleABit18();
+  for (int g = FirstGroup; g <= LastGroup; ++g) {
+    CurrentGroup = g;
+    QVGraphDataList* list = chart->GetGroup(g, FALSE);
+    if (!list) continue;
+    const int count = GetScopeItemCount(g);
+    int stride = 1;
+    if (GraphStyle.GetThinOutPoints() && DisplayRect.Width() > 0)
+      stride = std::max(1, count / DisplayRect.Width());
+    BOOL started = FALSE;
+    int px = 0, py = 0;
+    for (int t = 0; t < count; t += stride) {
+      QVGraphData* item = list->FindItem(FirstIndex + t);
+      double v = 0.0;
+      if (!GetPlotValue(item, &v)) {
+        if (breakAtNull) started = FALSE;
+        continue;
+      }
+      const int x = Round(t * xstep) + (int)L;
+      const int y = Round(B - (v - b) * p);
+      chart->AddPointFeedback(x, y, g, FirstIndex + t);
+      QVGraphStyle* style = item->GetStyle();
+      if (lineOnly) {
+        if (started) {
+          const DWORD saved = style->Style;
+          if (style->GetLineType() == QVG_LINE_SOLID) style->SetLineType(QVG_LINE_AUTO);
+          DrawLine(px, py, x, y, style, CurrentGroup, 0, item);
+          style->Style = saved;
+        }
+        DrawTag(x, y, item);
+      } else if (style->GetObjectType() != 0) {
+        if (started)
+          DrawDataLine(px, py, x, y, style, 1, item);
+        else
+          DrawDataLine(x, y, x, y, style, 0, item);
+      }
+      started = TRUE;
+      px = x;
+      py = y;
+    }
+  }
+}
+
+void QVGraphDisplay::DrawArea() {
+  QVGraph* chart = GetParent();
+  if (!HasDataToPlot() || !chart) {
+    DrawEmpty();
+    return;
+  }
+  struct Keyed {
+    double average;
+    int group;
+  };
+  std::vector<Keyed> order;
+  order.reserve((size_t)GroupCount);
+  for (int g = FirstGroup; g <= LastGroup; ++g) order.push_back({chart->GetAverage(FirstIndex, LastIndex, g), g});
+  if (GraphStyle.GetSortAreaGroups())
+    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.average > b.average; });
+
+  const double L = DisplayRect.left, T = DisplayRect.top, R = DisplayRect.right, B = DisplayRect.bottom;
+  const double xstep = IndexCount < 2 ? R - L : (R - L) / (IndexCount - 1);
+  const double p = (B - T) / YSpan;
+  const BOOL log = GraphStyle.GetLogScale();
+  const double b = GetBaseValue();
+  const int baseY = (log || !(Scale.Min < 0.0 && Scale.Max > 0.0)) ? Round(B) : Round(B + Scale.Min * p);
+  std::vector<POINT> points;
+  points.reserve((size_t)IndexCount + 3);
+  for (const Keyed& k : order) {
+    const int g = k.group;
+    CurrentGroup = g;
+    QVGraphDataList* list = chart->GetGroup(g, FALSE);
+    if (!list) continue;
+    points.clear();
+    const int count = GetScopeItemCount(g);
+    for (int j = 0; j < count; ++j) {
+      QVGraphData* item = list->FindItem(FirstIndex + j);
+      double v = 0.0;
+      if (!GetPlotValue(item, &v)) continue;
+      const POINT pt{ToDevice(j * xstep + 0.5) + (int)L, Round(B - (v - b) * p)};
+      points.push_back(pt);
+      chart->AddPointFeedback(pt.x, pt.y, g, FirstIndex + j);
+    }
+    // A group without a point in the scope has no area.
+    if (points.empty()) continue;
+    const POINT first = points.front();
+    points.push_back({points.back().x, baseY});
+    points.push_back({first.x, baseY});
+    points.push_back(first);
+    QVGraphStyle* style = list->GetStyle();
+    FillPolygon(points.data(), (int)points.size(), style, 0);
+    if (style->GetLineType() != 0) DrawPolyline(points.data(), (int)points.size(), style, 0);
+  }
+}
+
+void QVGraphDisplay::DrawFreestyle() {
+  QVGraph* chart = GetParent();
+  if (!HasDataToPlot() || !chart) {
+    DrawEmpty();
+    return;
+  }
+  const double L = DisplayRect.left, T = DisplayRect.top, R = DisplayRect.right, B = DisplayRect.bottom;
+  const double s = (R - L) / IndexCount;
+  double d = s / 1.1;
+  if (GraphStyle.GetExplicitSize()) {
+    CDC* dc = GetDrawDC();
+    d = std::min(GraphStyle.MaxWidth * (dc ? GetPrintScaleX(dc) : 1.0), s);
+    if (!(d >= 0.0)) d = s;
+  }
+  const double p = (B - T) / YSpan;
+  const BOOL log = GraphStyle.GetLogScale();
+  const double b = GetBaseValue();
+  const int baseY = (!log && Scale.Min < 0.0 && Scale.Max > 0.0) ? Round(B + Scale.Min * p) : (int)B;
+  for (int g = FirstGroup; g <= LastGroup; ++g) {
+    CurrentGroup = g;
+    QVGraphDataList* list = chart->GetGroup(g, FALSE);
+    if (!list) continue;
+    const int count = GetScopeItemCount(g);
+    BOOL started = FALSE;
+    int px = 0, py = 0;
+    for (int j = 0; j < count; ++j) {
+      QVGraphData* item = list->FindItem(FirstIndex + j);
+      double v = 0.0;
+      if (!GetPlotValue(item, &v)) continue;
+      const int x = ToDevice(L + j * s + s / 2);
+      const int y = Round(B - p * (v - b));
+      QVGraphStyle* style = item->GetStyle();
+      switch (style->GetObjectType()) {
+        case 0x200:
+        case 0x300:
+        case 0x400:
+        case 0xB00:
+          if (started) DrawLine(px, py, x, y, style, g, style->GetLineType() == QVG_LINE_SOLID ? 1 : 0, item);
+          chart->AddPointFeedback(x, y, g, FirstIndex + j);
+          DrawWiget(x, y, style, item);
+          break;
+        case 0x500:
+        case 0x600:
+        case 0xA00:
+          DrawDataObject(ToDevice(x - d / 2), y, ToDevice(x + d / 2), baseY, g, FirstIndex + j, style, 0, item);
+          break;
+        default: break;
+      }
+      started = TRUE;
+      px = x;
+      py = y;
+    }
+  }
+}
