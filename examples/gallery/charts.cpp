@@ -1,0 +1,70 @@
+// The sample charts. Data are generated, so that every run draws the same pictures.
+#include <cmath>
+
+#include "examples/gallery/gallery.h"
+#include "lxchart/lxchart.h"
+
+namespace {
+
+const char* const kQuarters[] = {"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"};
+const char* const kRegions[] = {"North", "South", "East", "West"};
+
+// Sales-like figures: four regions over six quarters, each with its own trend.
+void QuarterlySales(QVGraph& chart, int groups = 4) {
+  for (int group = 0; group < groups; ++group) {
+    chart.SetGroupText(group, kRegions[group], 0);
+    for (int index = 0; index < 6; ++index) {
+      double value = 40 + 12 * group + 9 * index * (group % 2 ? -0.6 : 1.0) + 10 * std::sin(index + group);
+      chart.SetValue(index, group, std::round(value));
+      if (group == 0) chart.SetDataText(index, group, kQuarters[index]);
+    }
+  }
+}
+
+// Slowly varying signals with some noise-like ripple.
+void Signals(QVGraph& chart, int groups, int points) {
+  for (int group = 0; group < groups; ++group) {
+    for (int index = 0; index < points; ++index) {
+      double t = index / double(points);
+      double value = 50 + 30 * std::sin(6.2831852 * (t + 0.2 * group)) + 6 * std::sin(61.0 * t + group);
+      chart.SetValue(index, group, value);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<GalleryChart> GalleryCharts() {
+  std::vector<GalleryChart> charts;
+  charts.push_back({"vbar", "Vertical bars from a template", "vbar.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Quarterly sales by region", 1);
+                      QuarterlySales(chart);
+                    })});
+  charts.push_back({"line", "Lines with markers from a template", "line.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Quarterly sales by region", 1);
+                      QuarterlySales(chart);
+                    })});
+  charts.push_back({"stacked", "Stacked bars from a template", "stacked.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Stacked sales", 1);
+                      QuarterlySales(chart);
+                    })});
+  charts.push_back({"area", "Area chart from a template", "area.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Two signals", 1);
+                      Signals(chart, 2, 60);
+                    })});
+  charts.push_back({"hbar", "Horizontal bars from a template", "hbar.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Sales, horizontal", 1);
+                      QuarterlySales(chart, 3);
+                    })});
+  charts.push_back({"exvbar", "Pseudo-3-D bars from a template", "exvbar.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Sales in depth", 1);
+                      QuarterlySales(chart, 3);
+                    })});
+  return charts;
+}
