@@ -66,5 +66,14 @@ std::vector<GalleryChart> GalleryCharts() {
                       chart.SetLabelText("Sales in depth", 1);
                       QuarterlySales(chart, 3);
                     })});
+  charts.push_back({"lineonly_code", "A long line chart built in code", "",
+                    GALLERY_CODE({
+                      CRect whole(0, 0, 100, 100);
+                      chart.CreateComponent(QVG_BACKGROUND, QVG_PERCENT, &whole, 0, 0, 0, 0, 0);
+                      CRect plot(8, 6, 96, 92);
+                      chart.CreateComponent(QVG_DISPLAY, QVG_PERCENT, &plot, 0, 0, 0, LINEONLY << 16,
+                                            AXIS_CLASSIC << 24);
+                      Signals(chart, 3, 2000);
+                    })});
   return charts;
 }
