@@ -4,6 +4,9 @@
 #include "platform/user/paint.h"
 #include "platform/user/windowtable.h"
 #include "platform/user/input.h"
+#include "platform/user/scrollbar.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -63,10 +66,35 @@ void DrawFrame(HWND hwnd) {
     Edge(dc, r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
     Edge(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
   }
-  // Scroll bars are drawn as empty gutters.
-  if (w->style & WS_VSCROLL) Line(dc, r.right - GetSystemMetrics(SM_CXVSCROLL), r.top, r.right, r.bottom, COLOR_SCROLLBAR);
-  if (w->style & WS_HSCROLL)
-    Line(dc, r.left, r.bottom - GetSystemMetrics(SM_CYHSCROLL), r.right, r.bottom, COLOR_SCROLLBAR);
+  for (int bar = SB_HORZ; bar <= SB_VERT; ++bar) {
+    CRect sb = ScrollBarRect(*w, bar);
+    if (sb.IsRectEmpty()) continue;
+    FillRect(dc, &sb, GetSysColorBrush(COLOR_SCROLLBAR));
+    BOOL vertical = bar == SB_VERT;
+    int arrow = vertical ? sb.Width() : sb.Height();
+    CRect first = vertical ? CRect(sb.left, sb.top, sb.right, sb.top + arrow) : CRect(sb.left, sb.top, sb.left + arrow, sb.bottom);
+    CRect last = vertical ? CRect(sb.left, sb.bottom - arrow, sb.right, sb.bottom)
+                          : CRect(sb.right - arrow, sb.top, sb.right, sb.bottom);
+    for (CRect box : {first, last}) {
+      FillRect(dc, &box, GetSysColorBrush(COLOR_3DFACE));
+      Edge(dc, box, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+      Edge(dc, box, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
+    }
+    const WindowRecord::ScrollBar& s = w->scroll[bar];
+    int track = (vertical ? sb.Height() : sb.Width()) - 2 * arrow;
+    int span = s.maximum - s.minimum + 1;
+    if (track > 8 && span > 0) {
+      int thumb = s.page > 0 ? std::max(8, (int)((long long)track * s.page / span)) : arrow;
+      thumb = std::min(thumb, track);
+      int range = std::max(1, s.maximum - std::max(s.page - 1, 0) - s.minimum);
+      int offset = (int)((long long)(s.pos - s.minimum) * (track - thumb) / range);
+      CRect box = vertical ? CRect(sb.left, sb.top + arrow + offset, sb.right, sb.top + arrow + offset + thumb)
+                           : CRect(sb.left + arrow + offset, sb.top, sb.left + arrow + offset + thumb, sb.bottom);
+      FillRect(dc, &box, GetSysColorBrush(COLOR_3DFACE));
+      Edge(dc, box, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+      Edge(dc, box, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
+    }
+  }
   ReleaseDC(hwnd, dc);
 }
 

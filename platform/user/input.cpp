@@ -144,6 +144,8 @@ BOOL Cook(const RawInput& in, MSG* out) {
     }
     if (IsWindow(target))
       SendMessage(target, WM_SETCURSOR, (WPARAM)target, MAKELPARAM(inClient ? HTCLIENT : HTBORDER, message));
+    if (!inClient && in.kind == RawKind::Button && in.down && IsWindow(target))
+      lxuser::PressScrollBar(target, in.pt);
     if (!inClient || !IsWindow(target)) return FALSE;  // the frame is the window system's own
   }
 

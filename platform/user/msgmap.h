@@ -145,6 +145,10 @@ protected:                                             \
 #define ON_WM_PALETTECHANGED() LX_MSG_ENTRY(WM_PALETTECHANGED, self->OnPaletteChanged(CWnd::FromHandle((HWND)wParam)); return 0;)
 #define ON_WM_CONTEXTMENU() \
   LX_MSG_ENTRY(WM_CONTEXTMENU, self->OnContextMenu(CWnd::FromHandle((HWND)wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); return 0;)
+#define ON_WM_HSCROLL() \
+  LX_MSG_ENTRY(WM_HSCROLL, self->OnHScroll(LOWORD(wParam), (UINT)(short)HIWORD(wParam), CWnd::FromHandle((HWND)lParam)); return 0;)
+#define ON_WM_VSCROLL() \
+  LX_MSG_ENTRY(WM_VSCROLL, self->OnVScroll(LOWORD(wParam), (UINT)(short)HIWORD(wParam), CWnd::FromHandle((HWND)lParam)); return 0;)
 #define ON_WM_DRAWITEM() LX_MSG_ENTRY(WM_DRAWITEM, self->OnDrawItem((int)wParam, (LPDRAWITEMSTRUCT)lParam); return TRUE;)
 
 // Any message, registered or WM_USER + n: LRESULT handler(WPARAM, LPARAM).

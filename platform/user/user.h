@@ -11,5 +11,6 @@
 #include "platform/user/msgmap.h"
 #include "platform/user/msgqueue.h"
 #include "platform/user/paint.h"
+#include "platform/user/scrollbar.h"
 #include "platform/user/winapp.h"
 #include "platform/user/wnd.h"

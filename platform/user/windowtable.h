@@ -49,6 +49,10 @@ struct WindowRecord {
   BOOL frameUpdate = FALSE;            // the non-client area needs painting
   BOOL destroying = FALSE;
   HBITMAP surface = nullptr;           // top-level windows: the backing bitmap
+  struct ScrollBar {
+    int minimum = 0, maximum = 100, page = 0, pos = 0;
+    BOOL keep = FALSE;  // SIF_DISABLENOSCROLL: shown even without a range
+  } scroll[2];
 };
 
 // NULL for anything that is not a live window.
@@ -141,4 +145,8 @@ void DropSurface(WindowRecord& w);
 
 namespace lxuser {
 void DrawFrame(HWND hwnd);
+// The scroll bar rectangles in window coordinates (empty without the bar).
+CRect ScrollBarRect(const WindowRecord& w, int bar);
+// A press on a scroll bar (screen point): TRUE when it was one.
+BOOL PressScrollBar(HWND hwnd, POINT screenPoint);
 }  // namespace lxuser

@@ -6,6 +6,7 @@
 #include "platform/core/msgbox.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/msgmap.h"
+#include "platform/user/scrollbar.h"
 
 #define afx_msg
 
@@ -170,6 +171,17 @@ public:
   void EndPaint(LPPAINTSTRUCT ps);
 
   BOOL OpenClipboard();
+
+  int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+  int GetScrollPos(int bar) const;
+  void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE);
+  void GetScrollRange(int bar, LPINT minimum, LPINT maximum) const;
+  BOOL SetScrollInfo(int bar, LPCSCROLLINFO info, BOOL redraw = TRUE);
+  BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL);
+  void ShowScrollBar(UINT bar, BOOL show = TRUE);
+  void ScrollWindow(int dx, int dy, LPCRECT scroll = nullptr, LPCRECT clip = nullptr);
+  afx_msg void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);
+  afx_msg void OnVScroll(UINT code, UINT pos, CWnd* scrollBar);
 
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc);
   BOOL KillTimer(UINT_PTR id);
