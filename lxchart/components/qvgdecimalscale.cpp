@@ -1,0 +1,150 @@
+#include "lxchart/components/qvgdecimalscale.h"
+
+#include <cmath>
+
+#include "lxchart/components/scalelabeltext.h"
+#include "lxchart/components/scalesteps.h"
+
+IMPLEMENT_SERIAL(QVGDecimalScale, QVGraphLabelBlock, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr double kRangeEpsilon = 2.220446049250313e-14;
+
+}  // namespace
+
+QVGDecimalScale::QVGDecimalScale() {
+  Type = QVG_DECIMALSCALE;
+  SetCheckOverlaps(FALSE);
+  GraphStyle.ZAngle = 0.0;
+}
+
+// The type id is the decimal scale's, as for every scale made by default:
+// the factory, the property sheet and the explorer key on it.
+QVGDecimalScale::QVGDecimalScale(int x1, int y1, int x2, int y2, double min, double max, double resolution,
+                                 const CString& format)
+    : PointStart(x1, y1), PointEnd(x2, y2), MinValue(min), MaxValue(max), Resolution(resolution),
+      FormatString(format) {
+  Type = QVG_DECIMALSCALE;
+  SetCheckOverlaps(FALSE);
+  GraphStyle.ZAngle = -500.0;
+}
+
+void QVGDecimalScale::Serialize(CArchive& ar) {
+  QVGraphLabelBlock::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << (LONG)Ascending << (LONG)PointStart.x << (LONG)PointStart.y << (LONG)PointEnd.x << (LONG)PointEnd.y;
+    ar << MinValue << MaxValue << Resolution << (LONG)LabelSide << FormatString;
+  } else {
+    LONG ascending, sx, sy, ex, ey, side;
+    ar >> ascending >> sx >> sy >> ex >> ey >> MinValue >> MaxValue >> Resolution >> side >> FormatString;
+    Ascending = ascending;
+    PointStart = CPoint(sx, sy);
+    PointEnd = CPoint(ex, ey);
+    LabelSide = side;
+  }
+}
+
+POINT* QVGDecimalScale::GetOriginOffset(POINT* out) {
+  out->x = out->y = 0;
+  return out;
+}
+
+POINT* QVGDecimalScale::GetLabelOffset(POINT* out) {
+  const double theta = QVGraphComponent::GetAngle(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y);
+  const double a = LabelSide ? theta + 1.5707963 : theta - 1.5707963;
+  RotatePoint(out, (int)GetMarginX(), 0, a, TRUE);
+  return out;
+}
+
+void QVGDecimalScale::OrientLabels() {
+  const double theta = QVGraphComponent::GetAngle(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y);
+  double a = std::fmod(theta + 1.5707963, 6.2831852);
+  if (a < 0) a += 6.2831852;
+  if (GraphStyle.StyleA & QVG_A_FIXED_LABEL_ORIENTATION) {
+    SetAngle(GraphStyle.ZAngle);
+    SetLocationPoint(LocationPoint);
+  } else {
+    SetAngle(a * 180 / 3.1415926);
+    SetLocationPoint(LabelSide ? QVG_ANCHOR_LEFT : QVG_ANCHOR_RIGHT);
+  }
+  SetVector(LabelSide ? std::cos(a) : -std::cos(a), std::sin(a));
+}
+
+void QVGDecimalScale::FormatLabelText(CString& text) {
+  QVGPostFormatLabel(text, (GraphStyle.StyleA & QVG_A_BIT18) != 0);
+}
+
+CString QVGDecimalScale::LabelText(double value) {
+  CString text = QVGFormatLabelValue(FormatString, value);
+  if (!text.IsEmpty()) FormatLabelText(text);
+  return text;
+}
+
+QVGraphLabel* QVGDecimalScale::MemberAt(int index) {
+  if (index < GetLabelCount()) return GetLabel(index);
+  auto* label = new QVGraphLabel;
+  AddExistingLabel(label, FALSE);
+  return label;
+}
+
+void QVGDecimalScale::TrimMembers(int count) {
+  while (GetLabelCount() > count) RemoveLastLabel();
+}
+
+QVGraphComponent* QVGDecimalScale::GetCurrentDisplay() {
+  QVGraph* chart = GetChart();
+  // Outside the chart's draw loop there is no current component: such a
+  // scale is labelled as if it belonged to no display.
+  if (!chart || !chart->GetCurrentPosition()) return nullptr;
+  QVGraphComponent* current = chart->GetCurrentComponent();
+  return current && current->GetType() == QVG_DISPLAY ? current : nullptr;
+}
+
+BOOL QVGDecimalScale::IsPercentMode() {
+  QVGraphComponent* display = GetCurrentDisplay();
+  if (!display) return FALSE;
+  const DWORD graph = (display->GraphStyle.Style >> 16) & 0xFF;
+  return graph >= 0x2F && graph <= 0x32;
+}
+
+int QVGDecimalScale::GetAxisLength() {
+  return (int)GetDistance(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y);
+}
+
+void QVGDecimalScale::CreateLabels() {
+  if (!IsDrawing()) return;
+  // Ranges that are empty, or not numbers at all (an archive or XML document
+  // may carry them), leave no labels.
+  if (!std::isfinite(MinValue) || !std::isfinite(MaxValue) || !std::isfinite(MaxValue - MinValue) ||
+      std::fabs(MinValue - MaxValue) <= kRangeEpsilon) {
+    RemoveAllLabels();
+    return;
+  }
+  const int length = GetAxisLength();
+  if (length < 1) return;
+
+  CreateFont();
+  CDC* dc = GetDrawDC();
+  QVGScaleFontScope font(dc, GetFont());
+  const BOOL percent = IsPercentMode();
+  if (FormatString.IsEmpty()) FormatString = percent ? " %.0f%% " : " %g ";
+  const int height = dc ? dc->GetTextExtent(QVGFormatLabelValue(FormatString, MaxValue)).cy : 0;
+  const double step = QVGDecimalStep(MinValue, MaxValue, Resolution, height, length, percent);
+  const std::vector<QVGScaleMark> marks = QVGDecimalMarks(MinValue, MaxValue, step, Ascending);
+
+  const double f = MaxValue - MinValue;
+  const double ux = f > 0 ? (PointEnd.x - PointStart.x) / f : 0.0;
+  const double uy = f > 0 ? (PointEnd.y - PointStart.y) / f : 0.0;
+  POINT offset;
+  GetLabelOffset(&offset);
+  int i = 0;
+  for (const QVGScaleMark& mark : marks) {
+    QVGraphLabel* label = MemberAt(i++);
+    label->SetText(LabelText(mark.value));
+    label->SetPosition(PointStart.x + mark.offset * ux + offset.x, PointStart.y + mark.offset * uy + offset.y);
+  }
+  TrimMembers(i);
+  OrientLabels();
+  RecordTickPositions(-offset.x, -offset.y);
+}

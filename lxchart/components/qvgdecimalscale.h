@@ -1,0 +1,84 @@
+#pragma once
+// The linear value scale: a label block that fills itself with one member
+// label per value between MinValue and MaxValue, laid along the axis line
+// from PointStart to PointEnd, and records the tick positions for the tick
+// marks and grid lines. The base of every other scale and of the scale bars.
+#include "lxchart/components/qvgraphlabelblock.h"
+
+class LXAPI QVGDecimalScale : public QVGraphLabelBlock {
+  DECLARE_SERIAL(QVGDecimalScale)
+public:
+  QVGDecimalScale();
+  QVGDecimalScale(int x1, int y1, int x2, int y2, double min, double max, double resolution, const CString& format);
+
+  void Serialize(CArchive& ar) override;
+  // Rebuilds the members from the fields; only while drawing (BeginDraw).
+  void CreateLabels() override;
+
+  virtual POINT* GetOriginOffset(POINT* out);
+  // Where a member stands from its axis point: MarginX pixels off the axis,
+  // on the label side.
+  virtual POINT* GetLabelOffset(POINT* out);
+  virtual void SetPointStart(CPoint point) { PointStart = point; }
+  virtual void SetPointEnd(CPoint point) { PointEnd = point; }
+  virtual void SetResolution(double resolution) { Resolution = resolution; }
+  virtual void SetMaxValue(double value) { MaxValue = value; }
+  virtual void SetMinValue(double value) { MinValue = value; }
+  // A printf format of one double; any other format labels with "%g".
+  virtual void SetFormatString(const char* format) { FormatString = format; }
+  virtual void SetLabelSide(int side) { LabelSide = side; }
+  virtual void SetAscending() { Ascending = 1; }
+  virtual void SetDescending() { Ascending = 0; }
+  virtual CPoint GetPointStart() { return PointStart; }
+  virtual CPoint GetPointEnd() { return PointEnd; }
+  virtual double GetResolution() { return Resolution; }
+  virtual double GetMaxValue() { return MaxValue; }
+  virtual double GetMinValue() { return MinValue; }
+  virtual const CString& GetFormatString() { return FormatString; }
+  virtual int GetLabelSide() { return LabelSide; }
+  // Angle, anchor and push vector of every member.
+  virtual void OrientLabels();
+  // Post-formatting of one number text (exponents, thousands separators).
+  virtual void FormatLabelText(CString& text);
+
+  BOOL GetAscending() const { return Ascending; }
+
+protected:
+  // The member at index, appended when the block has fewer.
+  QVGraphLabel* MemberAt(int index);
+  // Deletes the members from index on.
+  void TrimMembers(int count);
+  // FormatString applied to value (a checked format) and post-formatted.
+  CString LabelText(double value);
+  // The chart is drawing a display of one of the 100 % strata types.
+  BOOL IsPercentMode();
+  // The display the chart is drawing, or NULL; no chart, no draw position
+  // or another kind of component all answer NULL.
+  QVGraphComponent* GetCurrentDisplay();
+  // Axis length in whole pixels.
+  int GetAxisLength();
+
+  BOOL Ascending = 1;
+  CPoint PointStart;
+  CPoint PointEnd;
+  double MinValue = 0.0;
+  double MaxValue = 0.0;
+  double Resolution = 0.0;
+  CString FormatString;
+  int LabelSide = 0;
+};
+
+// Selects the block's font into the drawing device context for a scope.
+class QVGScaleFontScope {
+public:
+  QVGScaleFontScope(CDC* dc, CFont* font) : m_dc(dc), m_old(dc && font ? dc->SelectObject(font) : nullptr) {}
+  ~QVGScaleFontScope() {
+    if (m_old) m_dc->SelectObject(m_old);
+  }
+  QVGScaleFontScope(const QVGScaleFontScope&) = delete;
+  QVGScaleFontScope& operator=(const QVGScaleFontScope&) = delete;
+
+private:
+  CDC* m_dc;
+  CFont* m_old;
+};
