@@ -288,3 +288,50 @@ TEST(GdiShapes, Draw3dRectAndFillSolidRect) {
   EXPECT_EQ(s.dc.GetBkColor(), kWhite);
 }
 }  // namespace
+
+namespace {
+TEST(GdiPrinting, PdfSinkFilesOnePagePerRaster) {
+  const char* dir = std::getenv("LXCHART_TEST_OUTPUT");
+  std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(out);
+  std::filesystem::path file = out / "gdi_print_test.pdf";
+  CPdfPageSink pdf(file.c_str());
+  LX_PRINTER spec;
+  spec.dpiX = spec.dpiY = 72;
+  spec.pageWidth = 200;
+  spec.pageHeight = 100;
+  CDC dc;
+  ASSERT_TRUE(dc.Attach(LxCreatePrinterDC(spec, &pdf)));
+  ASSERT_GT(dc.StartDoc("Two (pages)"), 0);
+  for (int i = 0; i < 2; ++i) {
+    dc.StartPage();
+    dc.Ellipse(10, 10, 190, 90);
+    dc.EndPage();
+  }
+  ASSERT_GT(dc.EndDoc(), 0);
+  FILE* f = std::fopen(file.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::string data;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
+  std::fclose(f);
+  EXPECT_EQ(data.rfind("%PDF-1.4", 0), 0u);
+  EXPECT_NE(data.find("/Count 2"), std::string::npos);
+  EXPECT_NE(data.find("/MediaBox [0 0 200.000 100.000]"), std::string::npos);
+  EXPECT_NE(data.find("(Two \\(pages\\))"), std::string::npos);
+  EXPECT_EQ(data.substr(data.size() - 6), "%%EOF\n");
+  // Every cross-reference entry points at its object.
+  size_t xref = std::stoul(data.substr(data.rfind("startxref") + 10));
+  ASSERT_EQ(data.compare(xref, 4, "xref"), 0);
+  size_t count = std::stoul(data.substr(xref + 7));
+  size_t entries = data.find('\n', xref + 5) + 1 + 20;  // past the free entry
+  for (size_t i = 1; i < count; ++i) {
+    size_t off = std::stoul(data.substr(entries + (i - 1) * 20, 10));
+    EXPECT_EQ(data.compare(off, std::to_string(i).size() + 6, std::to_string(i) + " 0 obj"), 0) << i;
+  }
+  CPdfPageSink nowhere("/nonexistent-dir/out.pdf");
+  CDC bad;
+  bad.Attach(LxCreatePrinterDC(spec, &nowhere));
+  EXPECT_EQ(bad.StartDoc("x"), SP_ERROR);
+}
+}  // namespace
