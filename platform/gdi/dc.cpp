@@ -1,5 +1,7 @@
 #include "platform/gdi/dc.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/gdi/engine/device.h"
@@ -323,17 +325,21 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
   ::SetBkColor(m_hDC, old);
 }
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
-  RECT r{x, y, x + cx, y + cy};
+  auto end = [](int a, int b) { return (LONG)std::clamp<int64_t>((int64_t)a + b, INT32_MIN, INT32_MAX); };
+  RECT r{x, y, end(x, cx), end(y, cy)};
   FillSolidRect(&r, color);
 }
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
-  Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+  auto extent = [](LONG a, LONG b) { return (int)std::clamp<int64_t>((int64_t)b - a, INT32_MIN, INT32_MAX); };
+  Draw3dRect(rect->left, rect->top, extent(rect->left, rect->right), extent(rect->top, rect->bottom), topLeft,
+             bottomRight);
 }
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
-  FillSolidRect(x, y, cx - 1, 1, topLeft);
-  FillSolidRect(x, y, 1, cy - 1, topLeft);
-  FillSolidRect(x + cx, y, -1, cy, bottomRight);
-  FillSolidRect(x, y + cy, cx, -1, bottomRight);
+  auto at = [](int a, int b) { return (int)std::clamp<int64_t>((int64_t)a + b, INT32_MIN, INT32_MAX); };
+  FillSolidRect(x, y, at(cx, -1), 1, topLeft);
+  FillSolidRect(x, y, 1, at(cy, -1), topLeft);
+  FillSolidRect(at(x, cx), y, -1, cy, bottomRight);
+  FillSolidRect(x, at(y, cy), cx, -1, bottomRight);
 }
 BOOL CDC::FillRgn(CRgn* rgn, CBrush* brush) {
   return rgn && brush ? ::FillRgn(m_hDC, (HRGN)rgn->m_hObject, (HBRUSH)brush->m_hObject) : FALSE;

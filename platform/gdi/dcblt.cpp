@@ -114,8 +114,11 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
   }
 }
 
+int ClampInt(int64_t v) { return (int)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); }
+LONG Extent(LONG a, LONG b) { return ClampInt((int64_t)b - a); }
+
 RECT DeviceBox(Device& d, int x, int y, int w, int h) {
-  POINT a = ToDeviceInt(d.st, x, y), b = ToDeviceInt(d.st, x + w, y + h);
+  POINT a = ToDeviceInt(d.st, x, y), b = ToDeviceInt(d.st, ClampInt((int64_t)x + w), ClampInt((int64_t)y + h));
   return RECT{a.x, a.y, b.x, b.y};  // kept signed: a negative size mirrors
 }
 }  // namespace
@@ -125,7 +128,7 @@ BOOL StretchBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int xs, int ys,
   if (!d) return FALSE;
   BYTE code = (BYTE)((rop >> 16) & 0xFF);
   RECT r = DeviceBox(*d, x, y, w, h);
-  Record(*d, "StretchBlt", {x, y, w, h, xs, ys, ws, hs, (LONG)rop}, {r.left, r.top, r.right - r.left, r.bottom - r.top});
+  Record(*d, "StretchBlt", {x, y, w, h, xs, ys, ws, hs, (LONG)rop}, {r.left, r.top, Extent(r.left, r.right), Extent(r.top, r.bottom)});
   if (!UsesSource(code)) {
     Transfer(*d, r.left, r.top, (int64_t)r.right - r.left, (int64_t)r.bottom - r.top, nullptr, rop);
     return TRUE;
@@ -153,8 +156,8 @@ BOOL BitBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int xs, int ys, DWO
     // The source keeps the destination's size in device pixels.
     RECT r = DeviceBox(*d, x, y, w, h);
     POINT sp = ToDeviceInt(s->st, xs, ys);
-    POINT sl = ToLogicalInt(s->st, sp.x + (r.right - r.left), sp.y + (r.bottom - r.top));
-    return StretchBlt(hdest, x, y, w, h, hsrc, xs, ys, sl.x - xs, sl.y - ys, rop);
+    POINT sl = ToLogicalInt(s->st, ClampInt((int64_t)sp.x + Extent(r.left, r.right)), ClampInt((int64_t)sp.y + Extent(r.top, r.bottom)));
+    return StretchBlt(hdest, x, y, w, h, hsrc, xs, ys, Extent(xs, sl.x), Extent(ys, sl.y), rop);
   }
   return StretchBlt(hdest, x, y, w, h, hsrc, xs, ys, w, h, rop);
 }
@@ -181,7 +184,9 @@ struct DibFormat {
 // unbounded. infoBytes bounds what may be read (SIZE_MAX when unknown).
 bool ParseDib(const BITMAPINFO* info, size_t infoBytes, UINT usage, Device* paletteOf, DibFormat& f) {
   if (!info || infoBytes < sizeof(BITMAPINFOHEADER)) return false;
-  const BITMAPINFOHEADER& h = info->bmiHeader;
+  // Headers often sit inside a file image at an odd offset: read a copy.
+  BITMAPINFOHEADER h;
+  std::memcpy(&h, info, sizeof h);
   if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biSize > infoBytes) return false;
   if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN || h.biPlanes != 1) return false;
   f.width = h.biWidth;
@@ -326,7 +331,7 @@ int StretchDIBits(HDC hdc, int xd, int yd, int dw, int dh, int xs, int ys, int s
   DibFormat f;
   if (!d || !bits || !ParseDib(info, SIZE_MAX, usage, d.get(), f)) return 0;
   RECT r = DeviceBox(*d, xd, yd, dw, dh);
-  Record(*d, "StretchDIBits", {xd, yd, dw, dh, xs, ys, sw, sh, (LONG)rop}, {r.left, r.top, r.right - r.left, r.bottom - r.top});
+  Record(*d, "StretchDIBits", {xd, yd, dw, dh, xs, ys, sw, sh, (LONG)rop}, {r.left, r.top, Extent(r.left, r.right), Extent(r.top, r.bottom)});
   Surface s;
   if (!s.Allocate(f.width, f.height, false, 0)) return 0;
   DecodeRows(f, (const BYTE*)bits, 0, (UINT)f.height, s);

@@ -102,6 +102,7 @@ void StrokeThin(Device& d, const CosmeticPen& pen, size_t n, bool closed, PointA
     uint32_t color = pen.mono ? ToMono(pen.color) : pen.color;
     for (size_t i = 1; i < n; ++i) {
       POINT p = at(i);
+      if (p.x == prev.x && p.y == prev.y) continue;
       if (!DrawLineInside(t, color, prev.x, prev.y, p.x, p.y)) DrawLine(t, pen, prev.x, prev.y, p.x, p.y, counter);
       prev = p;
     }
@@ -174,7 +175,7 @@ void OutlineBox(Device& d, RECT r, double& l, double& t, double& rr, double& b) 
   }
 }
 
-bool Degenerate(const RECT& r) { return r.right - r.left < 1 || r.bottom - r.top < 1; }
+bool Degenerate(const RECT& r) { return (int64_t)r.right - r.left < 1 || (int64_t)r.bottom - r.top < 1; }
 }  // namespace
 
 namespace lxgdi {

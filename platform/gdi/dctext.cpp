@@ -12,7 +12,15 @@ using namespace lxgdi;
 
 namespace {
 std::shared_ptr<RealizedFont> FontOf(Device& d) {
-  return Realize(CurrentFont(d)->lf, ScaleX(d.st), ScaleY(d.st));
+  std::shared_ptr<FontObj> font = CurrentFont(d);
+  double sx = ScaleX(d.st), sy = ScaleY(d.st);
+  if (!d.realized || d.realizedFrom != font || d.realizedScaleX != sx || d.realizedScaleY != sy) {
+    d.realized = Realize(font->lf, sx, sy);
+    d.realizedFrom = font;
+    d.realizedScaleX = sx;
+    d.realizedScaleY = sy;
+  }
+  return d.realized;
 }
 
 size_t Length(LPCSTR text, int count) {
@@ -375,7 +383,9 @@ int DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
   TEXTMETRIC tm{};
   GetTextMetrics(hdc, &tm);
   int lineH = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-  std::vector<Line> lines = BreakLines(hdc, s, format, rect->right - rect->left, 8 * tm.tmAveCharWidth);
+  int64_t width = (int64_t)rect->right - rect->left, height = (int64_t)rect->bottom - rect->top;
+  std::vector<Line> lines =
+      BreakLines(hdc, s, format, (int)std::clamp<int64_t>(width, INT32_MIN, INT32_MAX), 8 * tm.tmAveCharWidth);
   int maxW = 0;
   for (Line& l : lines) {
     if (!(format & DT_NOPREFIX)) l.prefix = StripPrefix(l.text);
@@ -384,34 +394,36 @@ int DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
   }
   int total = (int)lines.size() * lineH;
   if (format & DT_CALCRECT) {
-    rect->right = rect->left + maxW;
-    rect->bottom = rect->top + total;
+    rect->right = (LONG)std::min<int64_t>((int64_t)rect->left + maxW, INT32_MAX);
+    rect->bottom = (LONG)std::min<int64_t>((int64_t)rect->top + total, INT32_MAX);
     return total;
   }
-  int y = rect->top;
+  auto clampInt = [](int64_t v) { return (int)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
+  int64_t y = rect->top;
+  bool placed = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineH) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - lineH;
+    if (format & DT_VCENTER) y = rect->top + (height - lineH) / 2;
+    else if (format & DT_BOTTOM) y = (int64_t)rect->bottom - lineH;
   }
-  RECT clipDev{};
+  int64_t firstY = y;
   POINT a = ToDeviceInt(d->st, rect->left, rect->top), c = ToDeviceInt(d->st, rect->right, rect->bottom);
-  clipDev = RECT{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+  RECT clipDev{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
   bool clip = !(format & DT_NOCLIP);
   if (!d->path.recording) {
     auto f = FontOf(*d);
     for (const Line& l : lines) {
-      int x = rect->left;
-      if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - l.width) / 2;
-      else if (format & DT_RIGHT) x = rect->right - l.width;
+      int64_t x = rect->left;
+      if (format & DT_CENTER) x = rect->left + (width - l.width) / 2;
+      else if (format & DT_RIGHT) x = (int64_t)rect->right - l.width;
       Run run = Layout(*d, *f, l.text.data(), l.text.size(), nullptr);
-      POINT ref = ToDeviceInt(d->st, x, y);
+      POINT ref = ToDeviceInt(d->st, clampInt(x), clampInt(y));
       DrawRun(*d, *f, run, PointD{(double)ref.x, (double)ref.y}, TA_LEFT | TA_TOP, clip ? &clipDev : nullptr,
               d->st.bkMode == OPAQUE, l.prefix);
       y += lineH;
     }
   }
-  int top = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? y - lineH * (int)lines.size() : rect->top;
-  return (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect->top + total : total;
+  // Placed single lines answer the distance from the top to the text's bottom.
+  return clampInt(placed ? firstY - rect->top + total : total);
 }
 
 // ---- CDC ------------------------------------------------------------------

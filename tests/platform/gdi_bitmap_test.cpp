@@ -171,10 +171,12 @@ HMODULE BitmapModule() { return (HMODULE)const_cast<char*>(&kBitmapModuleAnchor)
 TEST(GdiBitmap, LoadBitmapFromResourcesAndRefuseDamagedOnes) {
   std::vector<BYTE> colour = BmpFile(4, 3, 24), mono = BmpFile(8, 8, 1);
   std::vector<BYTE> truncated(colour.begin(), colour.begin() + colour.size() - 5);
-  std::vector<BYTE> badHeader = colour;
-  reinterpret_cast<BITMAPINFOHEADER*>(badHeader.data() + sizeof(BITMAPFILEHEADER))->biBitCount = 7;
-  std::vector<BYTE> hugeSize = colour;
-  reinterpret_cast<BITMAPINFOHEADER*>(hugeSize.data() + sizeof(BITMAPFILEHEADER))->biWidth = 1 << 30;
+  auto patch = [&](std::vector<BYTE> file, size_t field, DWORD value, size_t size) {
+    std::memcpy(file.data() + sizeof(BITMAPFILEHEADER) + field, &value, size);
+    return file;
+  };
+  std::vector<BYTE> badHeader = patch(colour, offsetof(BITMAPINFOHEADER, biBitCount), 7, sizeof(WORD));
+  std::vector<BYTE> hugeSize = patch(colour, offsetof(BITMAPINFOHEADER, biWidth), 1u << 30, sizeof(LONG));
   std::vector<BYTE> tiny(colour.begin(), colour.begin() + 20);
   const LX_RESOURCE_ENTRY entries[] = {
       {RT_BITMAP, MAKEINTRESOURCE(101), colour.data(), (DWORD)colour.size()},
@@ -208,14 +210,18 @@ TEST(GdiBitmap, LoadBitmapFromResourcesAndRefuseDamagedOnes) {
 
 TEST(GdiBitmap, StretchDIBitsDrawsBottomUpImages) {
   std::vector<BYTE> file = BmpFile(4, 3, 24);
+  // A file image read whole: the header sits at an odd offset, as it does in memory-mapped files.
   const auto* info = reinterpret_cast<const BITMAPINFO*>(file.data() + sizeof(BITMAPFILEHEADER));
-  const BYTE* bits = file.data() + reinterpret_cast<const BITMAPFILEHEADER*>(file.data())->bfOffBits;
+  BITMAPFILEHEADER fh;
+  std::memcpy(&fh, file.data(), sizeof fh);
+  const BYTE* bits = file.data() + fh.bfOffBits;
   MemorySurface s(16, 16);
   EXPECT_EQ(::StretchDIBits(s.dc.m_hDC, 0, 0, 8, 6, 0, 0, 4, 3, bits, info, DIB_RGB_COLORS, SRCCOPY), 3);
   EXPECT_EQ(s.At(1, 5), kRed);
   EXPECT_EQ(s.At(1, 0), kBlue);
   EXPECT_EQ(s.At(9, 0), kWhite);
-  BITMAPINFO bad = *info;
+  BITMAPINFO bad;
+  std::memcpy(&bad, info, sizeof bad);
   bad.bmiHeader.biCompression = BI_RLE8;
   EXPECT_EQ(::StretchDIBits(s.dc.m_hDC, 0, 0, 8, 6, 0, 0, 4, 3, bits, &bad, DIB_RGB_COLORS, SRCCOPY), 0);
 }

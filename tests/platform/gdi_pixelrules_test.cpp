@@ -154,5 +154,20 @@ TEST(GdiPixelRules, DegenerateAndHugeShapesDrawNothingOrClip) {
   s.dc.Rectangle(-2147483647, -2147483647, 2147483647, 2147483647);
   EXPECT_EQ(s.At(63, 0), kRed);
   EXPECT_EQ(s.At(0, 63), kRed);
+  // Extreme sizes elsewhere clip as well.
+  const int big = 2147483647;
+  s.dc.FillSolidRect(-big, -big, big, big, kRed);
+  s.dc.Draw3dRect(-big, 0, big, big, kRed, kRed);
+  s.dc.PatBlt(-big, -big, big, big, PATCOPY);
+  s.dc.BitBlt(big - 5, 0, big, big, &s.dc, -big, 0, SRCCOPY);
+  CRect all(-big, -big, big, big);
+  s.dc.DrawText("wide", -1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  s.dc.DrawText("wide", -1, &all, DT_CALCRECT | DT_WORDBREAK);
+  s.dc.Arc(-big, -big, big, big, 0, 0, 1, 1);
+  CPen wide(PS_SOLID, 9, kRed);
+  s.dc.SelectObject(&wide);
+  POINT far[] = {{-big, 5}, {big, 40}, {big, -big}};
+  s.dc.Polyline(far, 3);
+  s.dc.SelectStockObject(BLACK_PEN);
 }
 }  // namespace

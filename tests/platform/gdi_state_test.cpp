@@ -197,3 +197,36 @@ TEST(GdiRecording, LogsCallsWithLogicalAndDeviceCoordinates) {
   EXPECT_EQ(rec.GetPixel(20, 30), kRed);  // it draws as well
 }
 }  // namespace
+
+namespace {
+TEST(GdiPalette, CreateSelectRealizeAndPaletteIndexes) {
+  // The chart's default palette: 8 reds x 8 greens x 4 blues.
+  std::vector<BYTE> buf(sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY));
+  auto* lp = reinterpret_cast<LOGPALETTE*>(buf.data());
+  lp->palVersion = 0x300;
+  lp->palNumEntries = 256;
+  for (int i = 0; i < 256; ++i)
+    lp->palPalEntry[i] = PALETTEENTRY{(BYTE)((i & 7) * 255 / 7), (BYTE)(((i >> 3) & 7) * 255 / 7),
+                                      (BYTE)(((i >> 6) & 3) * 85), 0};
+  CPalette pal;
+  ASSERT_TRUE(pal.CreatePalette(lp));
+  EXPECT_EQ(pal.GetEntryCount(), 256);
+  EXPECT_EQ(pal.GetNearestPaletteIndex(RGB(255, 0, 0)), 7u);
+  MemorySurface s;
+  CPalette* old = s.dc.SelectPalette(&pal, FALSE);
+  ASSERT_NE(old, nullptr);
+  EXPECT_EQ(s.dc.RealizePalette(), 0u);  // not a palette device
+  CBrush idx(PALETTEINDEX(7));
+  s.dc.FillRect(CRect(0, 0, 4, 4), &idx);
+  EXPECT_EQ(s.At(1, 1), RGB(255, 0, 0));
+  s.dc.SelectPalette(old, FALSE);
+  LxSetScreenPaletteDevice(TRUE);
+  MemorySurface p;
+  p.dc.SelectPalette(&pal, FALSE);
+  EXPECT_EQ(p.dc.RealizePalette(), 256u);
+  LxSetScreenPaletteDevice(FALSE);
+  LOGPALETTE empty{0x300, 0, {}};
+  CPalette none;
+  EXPECT_FALSE(none.CreatePalette(&empty));
+}
+}  // namespace

@@ -12,6 +12,8 @@
 
 namespace lxgdi {
 
+class RealizedFont;
+
 struct DCState {
   std::shared_ptr<Handle> pen, brush, font, bitmap, palette;
   int mapMode = MM_TEXT;
@@ -71,6 +73,11 @@ struct Device : Handle {
   std::unique_ptr<Surface> page;
 
   std::vector<LxRecordedCall>* log = nullptr;  // a recording context's log
+
+  // The selected font as last realised, with what it was realised for.
+  std::shared_ptr<RealizedFont> realized;
+  std::shared_ptr<Handle> realizedFrom;
+  double realizedScaleX = 0, realizedScaleY = 0;
 
   // Where drawing lands, with the clip in surface coordinates; rebuilt when
   // the clip, the surface or the visible region change.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -64,7 +65,12 @@ struct Match {
 };
 
 bool FindFont(const char* family, int weight, bool italic, Match& out) {
-  static bool ok = FcInit() == FcTrue;
+  // Fontconfig's caches are released at exit, so leak checkers see none.
+  static bool ok = [] {
+    bool done = FcInit() == FcTrue;
+    if (done) std::atexit([] { FcFini(); });
+    return done;
+  }();
   if (!ok) return false;
   FcPattern* pat = FcPatternCreate();
   if (!pat) return false;
