@@ -76,6 +76,8 @@ public:
   void FormatV(const char* format, va_list args);
   // The string-table entry of the current resource chain; FALSE when absent.
   BOOL LoadString(UINT id);
+  // The entry of that module's table only.
+  BOOL LoadString(HINSTANCE hInstance, UINT id);
 
   // The buffer holds at least minLength characters plus a terminator until
   // ReleaseBuffer; ReleaseBuffer(-1) takes the length up to the first NUL.

@@ -140,6 +140,8 @@ int LoadString(HINSTANCE hInstance, UINT id, LPSTR buffer, int maxChars) {
 
 BOOL CString::LoadString(UINT id) { return LxLoadModuleString(AfxFindStringResourceHandle(id), id, *this); }
 
+BOOL CString::LoadString(HINSTANCE hInstance, UINT id) { return LxLoadModuleString(hInstance, id, *this); }
+
 HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type) {
   return FindInChain([&](HINSTANCE h) { return FindResource(h, name, type) != nullptr; });
 }

@@ -98,6 +98,9 @@ TEST(ResourceChain, FoundThroughTheLinkAndNotAfterItIsRemoved) {
   EXPECT_EQ(where, FakeModule());
   ASSERT_TRUE(s.LoadString(5000));
   EXPECT_STREQ(s, "from the link");
+  EXPECT_FALSE(s.LoadString(GetModuleHandle(nullptr), 5000));
+  ASSERT_TRUE(s.LoadString(FakeModule(), 1000));
+  EXPECT_STREQ(s, "shadowed");
   // The current resource module comes before the links.
   EXPECT_TRUE(Found("ARROW", "LINE_ENDS", &where));
   EXPECT_EQ(where, GetModuleHandle(nullptr));
