@@ -1,7 +1,7 @@
 // The background component: its kind, its archive and its template line.
 #include "lxchart/components/qvgraphbackground.h"
 #include "lxchart/components/qvgraphlabelblock.h"
-#include "textfixture.h"
+#include "../textfixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "lxchart/components/qvgraphlabelblock.h"
 #include "lxchart/model/qvgraphexception.h"
-#include "textfixture.h"
+#include "../textfixture.h"
 
 namespace {
 

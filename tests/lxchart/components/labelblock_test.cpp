@@ -2,7 +2,7 @@
 // handling in both modes, tick-position recording and archives.
 #include "lxchart/components/qvgraphlabelblock.h"
 #include "lxchart/model/qvgraphexception.h"
-#include "textfixture.h"
+#include "../textfixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "lxchart/components/qvgraphtitle.h"
 #include "lxchart/model/qvgraphexception.h"
-#include "textfixture.h"
+#include "../textfixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Resizeable titles: the drawn box hugs the text, the user's rectangle stays.
 #include "lxchart/components/qvgraphtitleresizeable.h"
-#include "textfixture.h"
+#include "../textfixture.h"
 
 namespace {
 
