@@ -74,6 +74,24 @@ void QVGDisplayBase::GetDepthOffsets(int* dx, int* dy) {
   *dy = (int)(sy * depth + 0.5);
 }
 
+BOOL QVGDisplayBase::HasClassicDepth() const {
+  const int axis = GetAxisType();
+  return axis == AXIS_ISO_CLASSIC || axis == AXIS_ISO_CLASSIC_RIGHT || axis == AXIS_ISO_DATE ||
+         axis == AXIS_ISO_DATE_RIGHT;
+}
+
+BOOL QVGDisplayBase::HasYXDepth() const {
+  const int axis = GetAxisType();
+  return axis == AXIS_ISO_YX || axis == AXIS_ISO_DATE_YX;
+}
+
+void QVGDisplayBase::TakeDepth(double& right, double& top) {
+  int dx = 0, dy = 0;
+  GetDepthOffsets(&dx, &dy);
+  right -= dx;
+  top += dy;
+}
+
 BOOL QVGDisplayBase::HasDataToPlot() const {
   return GroupCount > 0 && IndexCount > 0 && Scale.GetRange() > 2.220446e-16 && std::isfinite(Scale.GetRange()) &&
          std::isfinite(YSpan) && YSpan != 0.0;

@@ -289,6 +289,11 @@ protected:
   BOOL IsDateXAxis();
   // The pseudo-3-D depth in device pixels along x and y.
   void GetDepthOffsets(int* dx, int* dy);
+  // Axis types that draw classic or YX axes with a pseudo-3-D depth.
+  BOOL HasClassicDepth() const;
+  BOOL HasYXDepth() const;
+  // Moves the right edge left and the top edge down by the depth.
+  void TakeDepth(double& right, double& top);
 
 private:
   static void ReplaceOwned(QVGraphComponent*& slot, QVGraphComponent* c);

@@ -13,14 +13,9 @@ void QVGraphDisplay::DrawVBar() {
     return;
   }
   double L = DisplayRect.left, T = DisplayRect.top, R = DisplayRect.right, B = DisplayRect.bottom;
-  const int axis = GetAxisType();
   int objectType = 0;
-  if (GetGraphType() == EX_VBAR || axis == AXIS_ISO_CLASSIC || axis == AXIS_ISO_CLASSIC_RIGHT ||
-      axis == AXIS_ISO_DATE || axis == AXIS_ISO_DATE_RIGHT) {
-    int dx = 0, dy = 0;
-    GetDepthOffsets(&dx, &dy);
-    R -= dx;
-    T += dy;
+  if (GetGraphType() == EX_VBAR || HasClassicDepth()) {
+    TakeDepth(R, T);
     objectType = 0x600;
   }
   const double w = (R - L) / IndexCount;
@@ -50,13 +45,9 @@ void QVGraphDisplay::DrawHBar() {
     return;
   }
   double L = DisplayRect.left, T = DisplayRect.top, R = DisplayRect.right, B = DisplayRect.bottom;
-  const int axis = GetAxisType();
   int objectType = 0;
-  if (GetGraphType() == EX_HBAR || axis == AXIS_ISO_YX || axis == AXIS_ISO_DATE_YX) {
-    int dx = 0, dy = 0;
-    GetDepthOffsets(&dx, &dy);
-    R -= dx;
-    T += dy;
+  if (GetGraphType() == EX_HBAR || HasYXDepth()) {
+    TakeDepth(R, T);
     objectType = 0x600;
   }
   const double h = (B - T) / IndexCount;
@@ -89,16 +80,8 @@ void QVGraphDisplay::DrawStackedBars(BOOL vertical) {
     return;
   }
   double L = DisplayRect.left, T = DisplayRect.top, R = DisplayRect.right, B = DisplayRect.bottom;
-  const int axis = GetAxisType();
-  const BOOL depth = vertical ? (axis == AXIS_ISO_CLASSIC || axis == AXIS_ISO_CLASSIC_RIGHT || axis == AXIS_ISO_DATE ||
-                                 axis == AXIS_ISO_DATE_RIGHT)
-                              : (axis == AXIS_ISO_YX || axis == AXIS_ISO_DATE_YX);
-  if (depth) {
-    int dx = 0, dy = 0;
-    GetDepthOffsets(&dx, &dy);
-    R -= dx;
-    T += dy;
-  }
+  const BOOL depth = vertical ? HasClassicDepth() : HasYXDepth();
+  if (depth) TakeDepth(R, T);
   const int objectType = depth ? 0x600 : 0;
   const double length = vertical ? B - T : R - L;
   const double p = length / YSpan;

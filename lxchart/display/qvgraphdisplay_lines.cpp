@@ -15,14 +15,7 @@ void QVGraphDisplay::DrawLineGraph() {
     return;
   }
   double L = DisplayRect.left, T = DisplayRect.top, R = DisplayRect.right, B = DisplayRect.bottom;
-  const int axis = GetAxisType();
-  if (axis == AXIS_ISO_CLASSIC || axis == AXIS_ISO_CLASSIC_RIGHT || axis == AXIS_ISO_DATE ||
-      axis == AXIS_ISO_DATE_RIGHT) {
-    int dx = 0, dy = 0;
-    GetDepthOffsets(&dx, &dy);
-    R -= dx;
-    T += dy;
-  }
+  if (HasClassicDepth()) TakeDepth(R, T);
   const double p = (B - T) / YSpan;
   const double xstep = IndexCount < 2 ? R - L : (R - L) / (IndexCount - 1);
   const BOOL log = GraphStyle.GetLogScale();
