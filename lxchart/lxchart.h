@@ -38,3 +38,4 @@
 #include "lxchart/components/qvglogscale.h"
 #include "lxchart/components/qvgindexscale.h"
 #include "lxchart/components/qvggroupscale.h"
+#include "lxchart/components/qvgdatescale.h"
