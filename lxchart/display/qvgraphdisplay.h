@@ -5,6 +5,7 @@
 // dispatch and added here as they are built.
 #include "lxchart/display/qvgdisplaybase.h"
 
+class QVGDecimalScale;
 class QVGraphData;
 class QVGraphStyle;
 
@@ -18,6 +19,8 @@ public:
   void CalcStandardRange() override;
   void CalcExBarRange() override;
 
+  void DrawClassicAxes() override;
+  void DrawYXAxes() override;
   void DrawClassicFrame() override;
   void DrawIsoClassicFrame() override;
   void DrawYXFrame() override;
@@ -51,4 +54,24 @@ protected:
   // Items a line, area or freestyle group contributes to the scope.
   int GetScopeItemCount(int group);
   void DrawStackedBars(BOOL vertical);
+
+  // The axis scales, made on first use: an index scale for the categories;
+  // a log, date or decimal scale for the values. NULL when the caller set a
+  // component that is not a scale.
+  QVGDecimalScale* GetCategoryScale();
+  QVGDecimalScale* GetValueScale(BOOL dateAxis);
+  // Both scales made and attached; FALSE when the display draws no axes.
+  BOOL BeginAxes(QVGDecimalScale** category, QVGDecimalScale** value, BOOL dateAxis);
+  // Overlap handling, the display's font and the label distance.
+  void PrepareAxisScale(QVGDecimalScale* scale, BOOL moveOverlaps);
+  void PrepareCategoryScale(QVGDecimalScale* scale, int nodeAdjust);
+  // Labels of a horizontal axis: upright and centred under their ticks,
+  // unless the style keeps the scale's own orientation.
+  void CreateHorizontalLabels(QVGDecimalScale* scale);
+  // 0 to 100 for the percent type, else the computed value range.
+  void SetValueRange(QVGDecimalScale* scale, int percentType, double labelStep);
+  // Pass 0 only lays out (for the room the labels take); pass 1 draws.
+  void DrawAxisScale(QVGDecimalScale* scale, int pass);
+  // Moves the top edge down by what the labels stick out above it.
+  void TakeTopOverhang(const RECT& r);
 };

@@ -101,7 +101,8 @@ void QVGraphDisplay::DrawStackedBars(BOOL vertical) {
   };
   std::vector<Level> levels;
   levels.reserve((size_t)GroupCount + 1);
-  const double slot = length / IndexCount;
+  // Slots run across the value direction: along x for vertical stacks.
+  const double slot = (vertical ? R - L : B - T) / IndexCount;
   const double thickness = GetBarThickness(slot, vertical);
   for (int i = 0; i < IndexCount; ++i) {
     levels.clear();

@@ -102,6 +102,9 @@ TEST(StackVBar, LevelsNotSums) {
   EXPECT_EQ(s[1].highY, y(5));
   EXPECT_EQ(s[2].group, 1);
   EXPECT_EQ(s[2].highY, y(7));
+  // One index slot spans the whole width of 300: the bar is 300 / 1.1 wide.
+  EXPECT_EQ(f.display->objects[0].left, 63);
+  EXPECT_EQ(f.display->objects[0].right, 335);
 }
 
 TEST(StackVBar, NegativeValuesHangBelowTheZeroLine) {
@@ -146,6 +149,9 @@ TEST(StackHBar, SegmentsRunAlongX) {
   EXPECT_EQ(f.display->objects[0].left, 50);
   EXPECT_LT(f.display->objects[0].right, f.display->objects[1].right);
   EXPECT_EQ(f.display->objects[1].group, 1);
+  // One index slot spans the whole height of 200: the bar is 200 / 1.1 thick.
+  EXPECT_EQ(f.display->objects[0].bottom, 240);
+  EXPECT_EQ(f.display->objects[0].top, 58);
 }
 
 TEST(Line, PointsAtNodesWithHitRecords) {
@@ -303,6 +309,7 @@ TEST(Draw, NoAxesFlagDrawsNoFrame) {
     DisplayFixture f;
     f.SetTypes(VBAR, AXIS_CLASSIC);
     f.display->GetStyle()->SetNoAxes(noAxes);
+    f.display->GetStyle()->StyleC &= ~(DWORD)QVG_LABELSTYLE_MASK;  // no axis labels, so no ticks or grid
     f.SetData({{1}});
     f.Draw();
     lines[noAxes ? 1 : 0] = f.dc.Count("LineTo");
