@@ -28,6 +28,11 @@ void Signals(QVGraph& chart, int groups, int points) {
       double t = index / double(points);
       double value = 50 + 30 * std::sin(6.2831852 * (t + 0.2 * group)) + 6 * std::sin(61.0 * t + group);
       chart.SetValue(index, group, value);
+      if (group == 0) {
+        CString text;
+        text.Format("%d", index);
+        chart.SetDataText(index, group, text);
+      }
     }
   }
 }
@@ -60,6 +65,10 @@ std::vector<GalleryChart> GalleryCharts() {
                     GALLERY_CODE({
                       chart.SetLabelText("Sales, horizontal", 1);
                       QuarterlySales(chart, 3);
+                      // Labels along a horizontal value axis are as wide as their text: a step
+                      // of 20 keeps them apart.
+                      if (auto* display = dynamic_cast<QVGDisplayBase*>(chart.GetComponent(0, QVG_DISPLAY)))
+                        display->SetXLabelStep(20);
                     })});
   charts.push_back({"exvbar", "Pseudo-3-D bars from a template", "exvbar.qgt",
                     GALLERY_CODE({
@@ -69,10 +78,15 @@ std::vector<GalleryChart> GalleryCharts() {
   charts.push_back({"lineonly_code", "A long line chart built in code", "",
                     GALLERY_CODE({
                       CRect whole(0, 0, 100, 100);
-                      chart.CreateComponent(QVG_BACKGROUND, QVG_PERCENT, &whole, 0, 0, 0, 0, 0);
-                      CRect plot(8, 6, 96, 92);
-                      chart.CreateComponent(QVG_DISPLAY, QVG_PERCENT, &plot, 0, 0, 0, LINEONLY << 16,
-                                            AXIS_CLASSIC << 24);
+                      QVGraphComponent* background =
+                          chart.CreateComponent(QVG_BACKGROUND, QVG_PERCENT, &whole, 0, 0, 0x100 /* solid */, 0, 0);
+                      background->GetStyle()->RGBColorA = RGB(250, 250, 240);
+                      CRect plot(4, 4, 96, 96);
+                      QVGraphComponent* display =
+                          chart.CreateComponent(QVG_DISPLAY, QVG_PERCENT, &plot, 0, 0, 0, LINEONLY << 16,
+                                                AXIS_CLASSIC << 24);
+                      display->GetStyle()->StyleA |= QVG_A_FILL_DISPLAY_AREA;
+                      display->GetStyle()->RGBColorA = RGB(255, 255, 255);
                       Signals(chart, 3, 2000);
                     })});
   return charts;

@@ -4,6 +4,7 @@
 // without drawing them and shrinks the data rectangle by the room they take;
 // the second lays them out again along the final rectangle and draws them,
 // recording the tick positions the frame then draws ticks and grid lines at.
+#include "lxchart/components/qvgdatescale.h"
 #include "lxchart/components/qvgindexscale.h"
 #include "lxchart/components/qvglogscale.h"
 #include "lxchart/display/qvgraphdisplay.h"
@@ -42,10 +43,12 @@ QVGDecimalScale* QVGraphDisplay::GetCategoryScale() {
   return dynamic_cast<QVGDecimalScale*>(XScaleComponent);
 }
 
-QVGDecimalScale* QVGraphDisplay::GetValueScale(BOOL) {
+QVGDecimalScale* QVGraphDisplay::GetValueScale(BOOL dateAxis) {
   if (!YScaleComponent) {
     if (GraphStyle.GetLogScale())
       YScaleComponent = new QVGLogScale;
+    else if (dateAxis)
+      YScaleComponent = new QVGDateScale;
     else
       YScaleComponent = new QVGDecimalScale;
   }

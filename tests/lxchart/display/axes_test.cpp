@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display_fixture.h"
+#include "lxchart/components/qvgdatescale.h"
 #include "lxchart/components/qvgdecimalscale.h"
 #include "lxchart/components/qvgindexscale.h"
 #include "lxchart/components/qvglogscale.h"
@@ -212,6 +213,22 @@ TEST_F(AxesTest, LogStyleMakesALogValueScale) {
   f.display->GetStyle()->StyleA |= QVG_A_LOG_SCALE;
   f.Draw();
   EXPECT_TRUE(dynamic_cast<QVGLogScale*>(f.display->GetYScaleComponent()));
+}
+
+TEST_F(AxesTest, DateAxisTypesMakeADateValueScale) {
+  struct Case {
+    int graph, axis;
+    BOOL date;
+  };
+  const Case cases[] = {{VBAR, AXIS_DATE, TRUE},          {VBAR, AXIS_ISO_DATE_RIGHT, TRUE}, {HBAR, AXIS_DATE_YX, TRUE},
+                        {HBAR, AXIS_ISO_DATE_YX, TRUE}, {VBAR, AXIS_CLASSIC, FALSE},        {HBAR, AXIS_YX, FALSE}};
+  for (const Case& c : cases) {
+    DisplayFixture g;
+    g.SetTypes(c.graph, c.axis);
+    g.SetData({{45000, 45100, 45200}});
+    g.Draw();
+    EXPECT_EQ(dynamic_cast<QVGDateScale*>(g.display->GetYScaleComponent()) != nullptr, c.date) << c.axis;
+  }
 }
 
 TEST_F(AxesTest, ScopeBeyondTheDataLabelsOnlyTheData) {
