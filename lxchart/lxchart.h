@@ -34,6 +34,7 @@
 #include "lxchart/model/qvgraphposition.h"
 #include "lxchart/components/qvgtickmarks.h"
 #include "lxchart/components/qvggridlines.h"
+#include "lxchart/components/qvgdatawatcher.h"
 #include "lxchart/components/qvgdecimalscale.h"
 #include "lxchart/components/qvglogscale.h"
 #include "lxchart/components/qvgindexscale.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lxchart/components/qvgdatawatcher.h"
 #include "lxchart/display/qvgcliprestorer.h"
 #include "lxchart/model/qvgraphexception.h"
 #include "platform/core/file.h"
@@ -276,6 +277,43 @@ void QVGDisplayBase::DrawFrame() {
     case AXIS_SCATTER_DATE_Y: DrawScatterFrame(); break;
     case AXIS_POLAR: DrawPolarGrid(); break;
     default: DrawUnknownFrame(); break;
+  }
+
+  // The watchers right after the component being drawn draw their limit
+  // lines with this display's ranges. Drawn outside the chart's draw loop
+  // (previews, direct draws) no component is current: there is no run.
+  QVGraph* chart = GetParent();
+  POSITION pos = chart ? chart->GetCurrentPosition() : nullptr;
+  if (!pos) return;
+  CObList* list = chart->GetComponentList();
+  list->GetNext(pos);
+  while (pos) {
+    CObject* next = list->GetNext(pos);
+    if (!next || !next->IsKindOf(RUNTIME_CLASS(QVGDataWatcher))) break;
+    auto* watcher = static_cast<QVGDataWatcher*>(next);
+    // Clip and show-lines flag come back however the watcher's drawing ends.
+    struct LinesShown {
+      explicit LinesShown(QVGDataWatcher* w) : watcher(w) { watcher->SetShowLines(1); }
+      ~LinesShown() {
+        watcher->SetShowLines(0);
+        watcher->EndDraw();
+      }
+      LinesShown(const LinesShown&) = delete;
+      LinesShown& operator=(const LinesShown&) = delete;
+      QVGDataWatcher* watcher;
+    };
+    QVGClipRestorer clip(chart);
+    chart->SetClipRectPath(DisplayRect.left, DisplayRect.top, DisplayRect.right, DisplayRect.bottom, 1);
+    watcher->SetGridRect(DisplayRect.left, DisplayRect.top, DisplayRect.right, DisplayRect.bottom);
+    LinesShown shown(watcher);
+    watcher->BeginDraw(GetDrawDC(), GetDrawWnd());
+    watcher->Scale = Scale;
+    watcher->ScaleX = ScaleX;
+    QVGraphStyle* style = watcher->GetStyle();
+    const DWORD types = QVG_GRAPHTYPE_MASK | QVG_AXISTYPE_MASK;
+    style->Style = (style->Style & ~types) | (GraphStyle.Style & types);
+    style->Modified = 1;
+    watcher->DrawLimitLines();
   }
 }
 
