@@ -40,3 +40,6 @@
 #include "lxchart/components/qvgindexscale.h"
 #include "lxchart/components/qvggroupscale.h"
 #include "lxchart/components/qvgdatescale.h"
+#include "lxchart/views/qvgraphtip.h"
+#include "lxchart/views/qvgrecttracker.h"
+#include "lxchart/views/qvgzoom.h"

@@ -11,6 +11,7 @@
 #include "platform/user/msgmap.h"
 #include "platform/user/msgqueue.h"
 #include "platform/user/paint.h"
+#include "platform/user/recttracker.h"
 #include "platform/user/scrollbar.h"
 #include "platform/user/winapp.h"
 #include "platform/user/wnd.h"
