@@ -181,4 +181,42 @@ TEST_F(WatcherPass, WithoutACurrentPositionThereIsNoRunToDraw) {
   EXPECT_EQ(f.chart.ClipDepth(), 0);
 }
 
+// The displays draw what the watcher marked: the scan runs when the chart
+// reaches the watcher, after the display, so a mark shows from the next draw.
+TEST(WatcherMarks, AMarkedBarIsDrawnHighlightedFromTheNextDraw) {
+  QVGraph chart;
+  chart.SetBackgroundDraw(FALSE);
+  auto* display = new QVGraphDisplay;
+  QVGraph::ApplyDisplayTypes(display->GetStyle(), VBAR << 16, AXIS_CLASSIC << 24);
+  display->SetDataRect(50, 50, 350, 250, TRUE);
+  display->GetStyle()->SetComponentStyle(0);
+  chart.AddComponent(display);
+  auto* watcher = new QVGDataWatcher;
+  watcher->SetHighLimit(50);
+  chart.AddComponent(watcher);
+  chart.SetValue(0, 0, 10);
+  chart.SetValue(1, 0, 60);
+  CRecordingDC dc(400, 300);
+  // Outlines in the highlight pen: red, three pixels wide.
+  auto highlighted = [&] {
+    int n = 0;
+    for (const LxRecordedCall* c : dc.Calls("Polyline")) n += c->penColor == 0x0000FF && c->penWidth == 3;
+    return n;
+  };
+  chart.DrawGraph(&dc, nullptr);
+  EXPECT_EQ(highlighted(), 0);
+  EXPECT_EQ(chart.FindDataItem(1, 0)->GetStyle()->GetHighlight(), 0x300u);
+  EXPECT_EQ(chart.FindDataItem(0, 0)->GetStyle()->GetHighlight(), 0u);
+  dc.ClearCalls();
+  chart.DrawGraph(&dc, nullptr);
+  EXPECT_EQ(highlighted(), 1);
+
+  chart.SetValue(1, 0, 20);
+  chart.DrawGraph(&dc, nullptr);
+  EXPECT_EQ(chart.FindDataItem(1, 0)->GetStyle()->GetHighlight(), 0u);
+  dc.ClearCalls();
+  chart.DrawGraph(&dc, nullptr);
+  EXPECT_EQ(highlighted(), 0);
+}
+
 }  // namespace
