@@ -52,7 +52,7 @@ protected:
       }
   }
   DWORD Highlight(int index, int group) { return chart.FindDataItem(index, group)->GetStyle()->GetHighlight(); }
-  // The (index, group) of every marked item of group 0 and 1.
+  // Indexes of the marked items of a group.
   std::vector<int> MarkedIndexes(int group) {
     std::vector<int> marked;
     for (int i = 0; i < chart.GetGroupSize(group, FALSE); ++i)
@@ -179,7 +179,7 @@ TEST_F(DataWatcherTest, ScopeStepsAndGroupsReachingBeyondTheData) {
   // Reversed scopes and negatives other than -1 are empty.
   for (CRect scope : {CRect(-1, -1, 1, 0), CRect(-5, -1, -1, -1), CRect(-1, -1, -1, -7)}) {
     watcher->SetScope(scope);
-    EXPECT_EQ(watcher->CalcWatchRange() <= 0 || watcher->GroupCount <= 0, true);
+    EXPECT_TRUE(watcher->CalcWatchRange() <= 0 || watcher->GroupCount <= 0);
     watcher->triggered = 0;
     watcher->Check();
     EXPECT_EQ(watcher->triggered, 0);
