@@ -38,17 +38,5 @@ void QVGDateScale::CreateLabels() {
   const CString format = FormatString.IsEmpty() ? CString(QVGDateFormat(range)) : FormatString;
   const std::vector<QVGScaleMark> marks = QVGDateMarks(MinValue, MaxValue, step, Ascending);
 
-  const double ux = ((double)PointEnd.x - PointStart.x) / range;
-  const double uy = ((double)PointEnd.y - PointStart.y) / range;
-  POINT offset;
-  GetLabelOffset(&offset);
-  int i = 0;
-  for (const QVGScaleMark& mark : marks) {
-    QVGraphLabel* label = MemberAt(i++);
-    label->SetText(FormatDate(format, COleDateTime(mark.value)));
-    label->SetPosition(PointStart.x + mark.offset * ux + offset.x, PointStart.y + mark.offset * uy + offset.y);
-  }
-  TrimMembers(i);
-  OrientLabels();
-  RecordTickPositions(-offset.x, -offset.y);
+  PlaceMarks(marks, range, FALSE, [&](const QVGScaleMark& mark) { return FormatDate(format, COleDateTime(mark.value)); });
 }

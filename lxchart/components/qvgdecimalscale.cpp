@@ -108,6 +108,17 @@ BOOL QVGDecimalScale::IsPercentMode() {
   return graph >= 0x2F && graph <= 0x32;
 }
 
+void QVGDecimalScale::GetLabelShift(double* dx, double* dy) { *dx = *dy = 0.0; }
+
+int QVGDecimalScale::GetLabelHeight() {
+  LOGFONT lf{};
+  if (const LOGFONT* own = GetLogFont())
+    lf = *own;
+  else if (CFont* font = GetFont())
+    font->GetLogFont(&lf);
+  return std::abs((lf.lfHeight * 6) / 5);
+}
+
 int QVGDecimalScale::GetAxisLength() {
   return (int)GetDistance(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y);
 }
@@ -133,18 +144,5 @@ void QVGDecimalScale::CreateLabels() {
   const double step = QVGDecimalStep(MinValue, MaxValue, Resolution, height, length, percent);
   const std::vector<QVGScaleMark> marks = QVGDecimalMarks(MinValue, MaxValue, step, Ascending);
 
-  const double f = MaxValue - MinValue;
-  const double ux = f > 0 ? (PointEnd.x - PointStart.x) / f : 0.0;
-  const double uy = f > 0 ? (PointEnd.y - PointStart.y) / f : 0.0;
-  POINT offset;
-  GetLabelOffset(&offset);
-  int i = 0;
-  for (const QVGScaleMark& mark : marks) {
-    QVGraphLabel* label = MemberAt(i++);
-    label->SetText(LabelText(mark.value));
-    label->SetPosition(PointStart.x + mark.offset * ux + offset.x, PointStart.y + mark.offset * uy + offset.y);
-  }
-  TrimMembers(i);
-  OrientLabels();
-  RecordTickPositions(-offset.x, -offset.y);
+  PlaceMarks(marks, MaxValue - MinValue, FALSE, [&](const QVGScaleMark& mark) { return LabelText(mark.value); });
 }

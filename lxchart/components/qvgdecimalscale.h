@@ -3,7 +3,10 @@
 // label per value between MinValue and MaxValue, laid along the axis line
 // from PointStart to PointEnd, and records the tick positions for the tick
 // marks and grid lines. The base of every other scale and of the scale bars.
+#include <vector>
+
 #include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/components/scalesteps.h"
 
 class LXAPI QVGDecimalScale : public QVGraphLabelBlock {
   DECLARE_SERIAL(QVGDecimalScale)
@@ -57,6 +60,21 @@ protected:
   QVGraphComponent* GetCurrentDisplay();
   // Axis length in whole pixels.
   int GetAxisLength();
+  // How far every label stands beyond its place off the axis; the recorded
+  // tick positions move with it. Nothing for a scale.
+  virtual void GetLabelShift(double* dx, double* dy);
+  // One member per mark: text(mark) at the mark's place along the axis,
+  // where span value units (or decades) cover the axis; with lastAtEnd the
+  // last mark stands at the axis end. Then the labels are oriented and the
+  // tick positions recorded.
+  template <typename Text>
+  void PlaceMarks(const std::vector<QVGScaleMark>& marks, double span, BOOL lastAtEnd, Text text);
+  // One member per labelled category cell (see QVGCategoryMarks), its text
+  // text(cell); a label takes the room of its font's height along the axis.
+  template <typename Text>
+  void PlaceCategories(int cells, BOOL nodeAdjust, Text text);
+  // Label height in pixels from the block's font: |lfHeight x 6 / 5|.
+  int GetLabelHeight();
 
   BOOL Ascending = 1;
   CPoint PointStart;
@@ -67,6 +85,50 @@ protected:
   CString FormatString;
   int LabelSide = 0;
 };
+
+template <typename Text>
+void QVGDecimalScale::PlaceMarks(const std::vector<QVGScaleMark>& marks, double span, BOOL lastAtEnd, Text text) {
+  const double ux = span > 0 ? ((double)PointEnd.x - PointStart.x) / span : 0.0;
+  const double uy = span > 0 ? ((double)PointEnd.y - PointStart.y) / span : 0.0;
+  POINT offset;
+  GetLabelOffset(&offset);
+  double sx = 0.0, sy = 0.0;
+  GetLabelShift(&sx, &sy);
+  const int count = (int)marks.size();
+  for (int k = 0; k < count; ++k) {
+    const QVGScaleMark& mark = marks[k];
+    QVGraphLabel* label = MemberAt(k);
+    label->SetText(text(mark));
+    if (lastAtEnd && k == count - 1)
+      label->SetPosition(PointEnd.x + offset.x + sx, PointEnd.y + offset.y + sy);
+    else
+      label->SetPosition(PointStart.x + mark.offset * ux + offset.x + sx,
+                         PointStart.y + mark.offset * uy + offset.y + sy);
+  }
+  TrimMembers(count);
+  OrientLabels();
+  RecordTickPositions(-offset.x, -offset.y);
+}
+
+template <typename Text>
+void QVGDecimalScale::PlaceCategories(int cells, BOOL nodeAdjust, Text text) {
+  CreateFont();
+  const std::vector<QVGCategoryMark> marks =
+      QVGCategoryMarks(cells, PointStart, PointEnd, nodeAdjust, GetLabelHeight(), Resolution);
+  POINT offset;
+  GetLabelOffset(&offset);
+  double sx = 0.0, sy = 0.0;
+  GetLabelShift(&sx, &sy);
+  int j = 0;
+  for (const QVGCategoryMark& mark : marks) {
+    QVGraphLabel* label = MemberAt(j++);
+    label->SetText(text(mark.cell));
+    label->SetPosition(mark.x + offset.x + sx, mark.y + offset.y + sy);
+  }
+  TrimMembers(j);
+  OrientLabels();
+  RecordTickPositions(-offset.x, -offset.y);
+}
 
 // Selects the block's font into the drawing device context for a scope.
 class QVGScaleFontScope {

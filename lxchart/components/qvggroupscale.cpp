@@ -18,5 +18,5 @@ void QVGGroupScale::CreateLabels() {
   const int step = std::max(GroupStep, 1);
   const int cells = std::max((int)(((long long)LastGroup - FirstGroup + 1) / step), 1);
   const int code = chart->GetCountryCode();
-  LayOut(cells, [&](int cell) { return chart->GetGroupText((int)(FirstGroup + (long long)cell * step), code); });
+  PlaceCategories(cells, NodeAdjust, [&](int cell) { return chart->GetGroupText((int)(FirstGroup + (long long)cell * step), code); });
 }

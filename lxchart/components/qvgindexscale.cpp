@@ -31,15 +31,6 @@ void QVGIndexScale::TakeDisplaySteps() {
   }
 }
 
-int QVGIndexScale::GetLabelHeight() {
-  LOGFONT lf{};
-  if (const LOGFONT* own = GetLogFont())
-    lf = *own;
-  else if (CFont* font = GetFont())
-    font->GetLogFont(&lf);
-  return std::abs((lf.lfHeight * 6) / 5);
-}
-
 void QVGIndexScale::CreateLabels() {
   QVGraph* chart = GetChart();
   if (!chart) return;
@@ -54,7 +45,7 @@ void QVGIndexScale::CreateLabels() {
   const int step = std::max(IndexStep, 1);
   const int cells = std::max((int)(((long long)LastIndex - FirstIndex + 1) / step), 1);
   const int code = chart->GetCountryCode();
-  LayOut(cells, [&](int cell) {
+  PlaceCategories(cells, NodeAdjust, [&](int cell) {
     QVGraphData* item = chart->FindDataItem((int)(FirstIndex + (long long)cell * step), FirstGroup);
     return item ? CString(item->GetAnnotation(code)) : CString();
   });

@@ -54,23 +54,7 @@ void QVGLogScale::CreateLabels() {
   const int height = dc ? dc->GetTextExtent(QVGFormatLabelValue(FormatString, MinValue)).cy : 0;
   const std::vector<QVGScaleMark> marks = QVGLogMarks(MinValue, MaxValue, QVGLogMaxLabels(length, height));
 
-  const double decades = lmax - lmin;
-  const double ux = decades > 0 ? (PointEnd.x - PointStart.x) / decades : 0.0;
-  const double uy = decades > 0 ? (PointEnd.y - PointStart.y) / decades : 0.0;
-  POINT offset;
-  GetLabelOffset(&offset);
-  const int count = (int)marks.size();
-  for (int k = 0; k < count; ++k) {
-    const QVGScaleMark& mark = marks[k];
-    // Texts go in under the chart's country code, the one members draw.
-    QVGraphLabel* label = MemberAt(k);
-    label->SetText(mark.labelled ? LabelText(mark.value) : CString());
-    if (k == count - 1)
-      label->SetPosition(PointEnd.x + offset.x, PointEnd.y + offset.y);
-    else
-      label->SetPosition(PointStart.x + mark.offset * ux + offset.x, PointStart.y + mark.offset * uy + offset.y);
-  }
-  TrimMembers(count);
-  OrientLabels();
-  RecordTickPositions(-offset.x, -offset.y);
+  // Texts go in under the chart's country code, the one members draw.
+  PlaceMarks(marks, lmax - lmin, TRUE,
+             [&](const QVGScaleMark& mark) { return mark.labelled ? LabelText(mark.value) : CString(); });
 }
