@@ -29,6 +29,7 @@
 #include "lxchart/components/qvgraphtitleresizeable.h"
 #include "lxchart/components/qvgraphlabel.h"
 #include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/components/qvgraphlegend.h"
 #include "lxchart/display/qvgdisplaybase.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphposition.h"

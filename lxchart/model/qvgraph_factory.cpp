@@ -13,6 +13,7 @@
 // them) is not made by the factory.
 #include "lxchart/components/qvgraphbackground.h"
 #include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/components/qvgraphlegend.h"
 #include "lxchart/components/qvgraphtitle.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraph.h"
@@ -27,6 +28,7 @@ QVGraphComponent* QVGraph::NewComponentOfType(int typeId, int graphType, int axi
       return display;
     }
     case QVG_TITLE: return new QVGraphTitle;
+    case QVG_LEGEND: return new QVGraphLegend;
     case QVG_LABEL: return new QVGraphLabel;
     case QVG_LABELBLOCK: return new QVGraphLabelBlock;
     default: return nullptr;

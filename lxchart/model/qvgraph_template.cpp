@@ -6,6 +6,7 @@
 
 #include "lxchart/components/qvgraphbackground.h"
 #include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/components/qvgraphlegend.h"
 #include "lxchart/components/qvgraphtitle.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphexception.h"
@@ -56,7 +57,7 @@ QVGraphComponent* CreateForKeyword(TemplateKeyword keyword) {
   switch (keyword) {
     case KW_BACKGROUND: return new QVGraphBackground;
     case KW_TITLE: return new QVGraphTitle;
-    case KW_LEGEND: return CreateByClassName("QVGraphLegend");
+    case KW_LEGEND: return new QVGraphLegend;
     case KW_DATA: return CreateByClassName("QVGraphDisplay");
     case KW_LABEL: return new QVGraphLabel;
     case KW_LABELBLOCK: return new QVGraphLabelBlock;
