@@ -37,6 +37,19 @@ void Signals(QVGraph& chart, int groups, int points) {
   }
 }
 
+// One year's sales of each region as the wedges of a pie, labelled with the
+// region, the value and its share; the largest pulled out of the pie.
+void RegionShares(QVGraph& chart) {
+  const double sales[] = {182, 124, 96, 151};
+  for (int index = 0; index < 4; ++index) {
+    chart.SetValue(index, 0, sales[index]);
+    chart.SetDataText(index, 0, kRegions[index]);
+    QVGraphStyle* style = chart.FindDataItem(index, 0)->GetStyle();
+    style->SetLabelStyle(0x70);
+    if (index == 0) style->SetHighlight(1 << 8);
+  }
+}
+
 }  // namespace
 
 std::vector<GalleryChart> GalleryCharts() {
@@ -74,6 +87,16 @@ std::vector<GalleryChart> GalleryCharts() {
                     GALLERY_CODE({
                       chart.SetLabelText("Sales in depth", 1);
                       QuarterlySales(chart, 3);
+                    })});
+  charts.push_back({"pie", "A pie with an exploded wedge from a template", "pie.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Sales by region", 1);
+                      RegionShares(chart);
+                    })});
+  charts.push_back({"isopie", "A tilted pie from a template", "isopie.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Sales by region, tilted", 1);
+                      RegionShares(chart);
                     })});
   charts.push_back({"lineonly_code", "A long line chart built in code", "",
                     GALLERY_CODE({

@@ -58,6 +58,7 @@ public:
 
   const CString& GetTitle() const { return Title; }
   int GetJustification() const { return Justification; }
+  void SetJustification(int justification) { Justification = justification; }
   int GetFontStyle() const { return Style; }
   int GetStoredFontSize() const { return Size; }
   BOOL GetUseOwnText() const { return UseOwnText; }

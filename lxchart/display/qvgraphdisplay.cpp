@@ -12,8 +12,6 @@ IMPLEMENT_SERIAL(QVGraphDisplay, QVGDisplayBase, VERSIONABLE_SCHEMA | 1)
 QVGraphDisplay::QVGraphDisplay() = default;
 QVGraphDisplay::~QVGraphDisplay() = default;
 
-void QVGraphDisplay::DrawIsoPie() { DrawPie(); }
-
 BOOL QVGraphDisplay::GetPlotValue(QVGraphData* item, double* value) {
   if (!item || item->IsNull()) return FALSE;
   *value = item->GetValue(GraphStyle.GetLogScale());
@@ -52,4 +50,11 @@ int QVGraphDisplay::GetScopeItemCount(int group) {
   QVGraph* chart = GetParent();
   const int size = chart ? chart->GetGroupSize(group, FALSE) : 0;
   return std::clamp(size - FirstIndex, 0, std::max(IndexCount, 0));
+}
+
+void QVGraphDisplay::TurnIntoBarChart() {
+  GraphStyle.SetGraphType((DWORD)VBAR << 16);
+  GraphStyle.SetAxisType((DWORD)AXIS_CLASSIC << 24);
+  GraphStyle.StyleB = (GraphStyle.StyleB & ~0xFFu) | 1u;
+  GraphStyle.Modified = 1;
 }

@@ -6,6 +6,7 @@
 #include "lxchart/display/qvgdisplaybase.h"
 
 class QVGDecimalScale;
+class QVGraphLabelBlock;
 class QVGraphData;
 class QVGraphStyle;
 
@@ -26,7 +27,6 @@ public:
   void DrawYXFrame() override;
   void DrawScatterFrame() override;
 
-  void DrawIsoPie() override;
   void DrawLineGraph() override;
   void DrawVBar() override;
   void DrawHBar() override;
@@ -34,6 +34,12 @@ public:
   void DrawStackHBar() override;
   void DrawArea() override;
   void DrawFreestyle() override;
+
+  // Pie charts, flat and tilted: the wedges, and one label per wedge around
+  // the pie (or on it), the pie sized so that the labels fit.
+  void DrawPieLabels() override;
+  void DrawPie() override;
+  void DrawIsoPie() override;
 
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
@@ -54,6 +60,9 @@ protected:
   // Items a line, area or freestyle group contributes to the scope.
   int GetScopeItemCount(int group);
   void DrawStackedBars(BOOL vertical);
+  // Negative data have no pie or 3-D form: the display rewrites its own style
+  // into a vertical bar chart with classic axes, taken up at the next layout.
+  void TurnIntoBarChart();
 
   // The axis scales, made on first use: an index scale for the categories;
   // a log, date or decimal scale for the values. NULL when the caller set a
@@ -74,4 +83,18 @@ protected:
   void DrawAxisScale(QVGDecimalScale* scale, int pass);
   // Moves the top edge down by what the labels stick out above it.
   void TakeTopOverhang(const RECT& r);
+
+  // Pie charts.
+  struct PieEllipse {
+    double r, ry, dv;  // radii and the height of the side faces
+    int cx, cy;
+  };
+  PieEllipse GetPieEllipse(double r);
+  POINT GetPiePoint(const PieEllipse& e, double angle, double rx, double ry) const;
+  // The label block of the pie, made on first use.
+  QVGraphLabelBlock* GetPieLabelBlock();
+  CString GetPieLabelText(QVGraphData* item, int group, int index, double value, double total);
+  double GetPieLabelThreshold(double total);
+  // Set while the labels of this draw wait for the wedges to lie under them.
+  BOOL PieLabelsPlaced = FALSE;
 };
