@@ -1,4 +1,5 @@
 // The sample charts. Data are generated, so that every run draws the same pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "examples/gallery/gallery.h"
@@ -47,6 +48,33 @@ void RegionShares(QVGraph& chart) {
     QVGraphStyle* style = chart.FindDataItem(index, 0)->GetStyle();
     style->SetLabelStyle(0x70);
     if (index == 0) style->SetHighlight(1 << 8);
+  }
+}
+
+// A light background and one display of the given types filling most of it.
+QVGraphComponent* CodeDisplay(QVGraph& chart, int graph, int axis) {
+  CRect whole(0, 0, 100, 100);
+  QVGraphComponent* background = chart.CreateComponent(QVG_BACKGROUND, QVG_PERCENT, &whole, 0, 0, 0x100, 0, 0);
+  background->GetStyle()->RGBColorA = RGB(250, 250, 240);
+  CRect plot(4, 4, 96, 96);
+  return chart.CreateComponent(QVG_DISPLAY, QVG_PERCENT, &plot, 0, 0, 0, graph << 16, axis << 24);
+}
+
+// Daily prices as a random-looking walk: high, low, open and close groups.
+void DailyPrices(QVGraph& chart, int days) {
+  const char* const names[] = {"High", "Low", "Open", "Close"};
+  for (int group = 0; group < 4; ++group) chart.SetGroupText(group, names[group], 0);
+  double close = 100;
+  for (int day = 0; day < days; ++day) {
+    const double open = close + 3 * std::sin(day * 1.7);
+    close = open + 6 * std::sin(day * 0.9 + 0.5) + 2 * std::cos(day * 2.3);
+    const double high = std::max(open, close) + 2 + 2 * std::fabs(std::sin(day * 1.3));
+    const double low = std::min(open, close) - 2 - 2 * std::fabs(std::cos(day * 0.7));
+    const double values[] = {high, low, open, close};
+    for (int group = 0; group < 4; ++group) chart.SetValue(day, group, std::round(values[group] * 10) / 10);
+    CString text;
+    text.Format("%d", day + 1);
+    chart.SetDataText(day, 0, text);
   }
 }
 
@@ -111,6 +139,12 @@ std::vector<GalleryChart> GalleryCharts() {
                       display->GetStyle()->StyleA |= QVG_A_FILL_DISPLAY_AREA;
                       display->GetStyle()->RGBColorA = RGB(255, 255, 255);
                       Signals(chart, 3, 2000);
+                    })});
+  charts.push_back({"candle_code", "Candles of daily prices built in code", "",
+                    GALLERY_CODE({
+                      // Prices far from zero: the axis need not reach down to it.
+                      CodeDisplay(chart, CANDLE, AXIS_AUTOMATIC)->GetStyle()->StyleA |= QVG_A_NO_FORCED_ZERO;
+                      DailyPrices(chart, 24);
                     })});
   return charts;
 }

@@ -41,6 +41,11 @@ public:
   void DrawPie() override;
   void DrawIsoPie() override;
 
+  // Stock and candle charts: hi-lo bars and bands, candles and
+  // high-low-open-close bars from group quadruples.
+  void DrawStock() override;
+  void DrawCandle() override;
+
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
   // is not a number (those are skipped like nulls).
