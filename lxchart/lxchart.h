@@ -44,3 +44,7 @@
 #include "lxchart/views/qvgraphtip.h"
 #include "lxchart/views/qvgrecttracker.h"
 #include "lxchart/views/qvgzoom.h"
+#include "lxchart/components/qvgscalebar.h"
+#include "lxchart/components/qvglogbar.h"
+#include "lxchart/components/qvgdatebar.h"
+#include "lxchart/components/qvgindexbar.h"

@@ -19,7 +19,9 @@ QVGDateScale::QVGDateScale() {
   GraphStyle.ZAngle = -500.0;
 }
 
-void QVGDateScale::CreateLabels() {
+void QVGDateScale::CreateLabels() { CreateDateLabels(); }
+
+void QVGDecimalScale::CreateDateLabels() {
   if (!IsDrawing()) return;
   const double range = MaxValue - MinValue;
   if (!QVGIsCalendarDate(MinValue) || !QVGIsCalendarDate(MaxValue) || !(range > kRangeEpsilon)) {
@@ -38,5 +40,5 @@ void QVGDateScale::CreateLabels() {
   const CString format = FormatString.IsEmpty() ? CString(QVGDateFormat(range)) : FormatString;
   const std::vector<QVGScaleMark> marks = QVGDateMarks(MinValue, MaxValue, step, Ascending);
 
-  PlaceMarks(marks, range, FALSE, [&](const QVGScaleMark& mark) { return FormatDate(format, COleDateTime(mark.value)); });
+  PlaceMarks(marks, range, FALSE, [&](const QVGScaleMark& mark) { return QVGDateScale::FormatDate(format, COleDateTime(mark.value)); });
 }

@@ -57,10 +57,15 @@ POINT* QVGDecimalScale::GetLabelOffset(POINT* out) {
   return out;
 }
 
-void QVGDecimalScale::OrientLabels() {
+double QVGDecimalScale::GetLabelNormal() {
   const double theta = QVGraphComponent::GetAngle(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y);
   double a = std::fmod(theta + 1.5707963, 6.2831852);
   if (a < 0) a += 6.2831852;
+  return a;
+}
+
+void QVGDecimalScale::OrientLabels() {
+  const double a = GetLabelNormal();
   if (GraphStyle.StyleA & QVG_A_FIXED_LABEL_ORIENTATION) {
     SetAngle(GraphStyle.ZAngle);
     SetLocationPoint(LocationPoint);
@@ -141,8 +146,16 @@ void QVGDecimalScale::CreateLabels() {
   const BOOL percent = IsPercentMode();
   if (FormatString.IsEmpty()) FormatString = percent ? " %.0f%% " : " %g ";
   const int height = dc ? dc->GetTextExtent(QVGFormatLabelValue(FormatString, MaxValue)).cy : 0;
-  const double step = QVGDecimalStep(MinValue, MaxValue, Resolution, height, length, percent);
-  const std::vector<QVGScaleMark> marks = QVGDecimalMarks(MinValue, MaxValue, step, Ascending);
-
-  PlaceMarks(marks, MaxValue - MinValue, FALSE, [&](const QVGScaleMark& mark) { return LabelText(mark.value); });
+  const std::vector<QVGScaleMark> marks = LabelMarks(LabelStep(height, length, percent));
+  PlaceMarks(marks, MaxValue - MinValue, FALSE, [&](const QVGScaleMark& mark) { return MarkText(mark, percent); });
 }
+
+double QVGDecimalScale::LabelStep(int textHeight, int length, BOOL percent) {
+  return QVGDecimalStep(MinValue, MaxValue, Resolution, textHeight, length, percent);
+}
+
+std::vector<QVGScaleMark> QVGDecimalScale::LabelMarks(double step) {
+  return QVGDecimalMarks(MinValue, MaxValue, step, Ascending);
+}
+
+CString QVGDecimalScale::MarkText(const QVGScaleMark& mark, BOOL) { return LabelText(mark.value); }

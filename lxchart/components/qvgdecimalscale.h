@@ -54,7 +54,24 @@ protected:
   // FormatString applied to value (a checked format) and post-formatted.
   CString LabelText(double value);
   // The chart is drawing a display of one of the 100 % strata types.
-  BOOL IsPercentMode();
+  virtual BOOL IsPercentMode();
+  // The step between labels and the values labelled, for a text height and
+  // an axis length in pixels.
+  virtual double LabelStep(int textHeight, int length, BOOL percent);
+  virtual std::vector<QVGScaleMark> LabelMarks(double step);
+  virtual CString MarkText(const QVGScaleMark& mark, BOOL percent);
+  // The labellings the scales and the scale bars share. Decades of a log
+  // axis (raising code 22 for a bound <= 0; with labelRoom the label count
+  // follows the text height), defined with the log scale.
+  void CreateLogLabels(BOOL labelRoom, const QVGLogRules& rules);
+  // Calendar and clock steps of a date axis, defined with the date scale.
+  void CreateDateLabels();
+  // One label per index cell (texts of the first group's items) or per group
+  // (group texts) of the scope, defined with the index and group scales.
+  void CreateIndexLabels(BOOL nodeAdjust);
+  void CreateGroupLabels(BOOL nodeAdjust);
+  // The direction labels stand off the axis, in radians.
+  double GetLabelNormal();
   // The display the chart is drawing, or NULL; no chart, no draw position
   // or another kind of component all answer NULL.
   QVGraphComponent* GetCurrentDisplay();

@@ -8,15 +8,19 @@ QVGGroupScale::QVGGroupScale() { Type = QVG_GROUPSCALE; }
 
 void QVGGroupScale::CreateLabels() {
   QVGraph* chart = GetChart();
-  if (!chart) return;
-  const int groups = chart->GetGroupCount();
-  if (groups < 1) return;
-  FirstGroup = MinGroup == -1 ? 0 : MinGroup;
-  LastGroup = MaxGroup == -1 ? groups - 1 : MaxGroup;
+  if (!chart || chart->GetGroupCount() < 1) return;
   TakeDisplaySteps();
+  CreateGroupLabels(NodeAdjust);
+}
 
+void QVGDecimalScale::CreateGroupLabels(BOOL nodeAdjust) {
+  QVGraph* chart = GetChart();
+  if (!chart) return;
+  FirstGroup = MinGroup == -1 ? 0 : MinGroup;
+  LastGroup = MaxGroup == -1 ? chart->GetGroupCount() - 1 : MaxGroup;
   const int step = std::max(GroupStep, 1);
   const int cells = std::max((int)(((long long)LastGroup - FirstGroup + 1) / step), 1);
   const int code = chart->GetCountryCode();
-  PlaceCategories(cells, NodeAdjust, [&](int cell) { return chart->GetGroupText((int)(FirstGroup + (long long)cell * step), code); });
+  PlaceCategories(cells, nodeAdjust,
+                  [&](int cell) { return chart->GetGroupText((int)(FirstGroup + (long long)cell * step), code); });
 }

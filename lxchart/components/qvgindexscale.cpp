@@ -33,19 +33,23 @@ void QVGIndexScale::TakeDisplaySteps() {
 
 void QVGIndexScale::CreateLabels() {
   QVGraph* chart = GetChart();
+  if (!chart || chart->GetGroupCount() < 1 || chart->GetIndexCount() < 1) return;
+  TakeDisplaySteps();
+  CreateIndexLabels(NodeAdjust);
+}
+
+void QVGDecimalScale::CreateIndexLabels(BOOL nodeAdjust) {
+  QVGraph* chart = GetChart();
   if (!chart) return;
   const int groups = chart->GetGroupCount(), indexes = chart->GetIndexCount();
-  if (groups < 1 || indexes < 1) return;
   FirstGroup = MinGroup == -1 ? 0 : MinGroup;
   LastGroup = MaxGroup == -1 ? groups - 1 : MaxGroup;
   FirstIndex = MinIndex == -1 ? 0 : MinIndex;
   LastIndex = MaxIndex == -1 ? indexes - 1 : MaxIndex;
-  TakeDisplaySteps();
-
   const int step = std::max(IndexStep, 1);
   const int cells = std::max((int)(((long long)LastIndex - FirstIndex + 1) / step), 1);
   const int code = chart->GetCountryCode();
-  PlaceCategories(cells, NodeAdjust, [&](int cell) {
+  PlaceCategories(cells, nodeAdjust, [&](int cell) {
     QVGraphData* item = chart->FindDataItem((int)(FirstIndex + (long long)cell * step), FirstGroup);
     return item ? CString(item->GetAnnotation(code)) : CString();
   });

@@ -36,7 +36,9 @@ QVGLogScale::QVGLogScale(int x1, int y1, int x2, int y2, double min, double max,
   SetCheckOverlaps(TRUE);
 }
 
-void QVGLogScale::CreateLabels() {
+void QVGLogScale::CreateLabels() { CreateLogLabels(TRUE, QVGLogRules()); }
+
+void QVGDecimalScale::CreateLogLabels(BOOL labelRoom, const QVGLogRules& rules) {
   if (!IsDrawing()) return;
   if (!IsLogBound(MinValue) || !IsLogBound(MaxValue)) ThrowGraphException(QVGERR_NOT_LOGARITHMIC);
   const double lmin = std::log10(MinValue), lmax = std::log10(MaxValue);
@@ -52,7 +54,8 @@ void QVGLogScale::CreateLabels() {
   QVGScaleFontScope font(dc, GetFont());
   if (FormatString.IsEmpty()) FormatString = "%g";
   const int height = dc ? dc->GetTextExtent(QVGFormatLabelValue(FormatString, MinValue)).cy : 0;
-  const std::vector<QVGScaleMark> marks = QVGLogMarks(MinValue, MaxValue, QVGLogMaxLabels(length, height));
+  const std::vector<QVGScaleMark> marks =
+      QVGLogMarks(MinValue, MaxValue, labelRoom ? QVGLogMaxLabels(length, height) : 0, rules);
 
   // Texts go in under the chart's country code, the one members draw.
   PlaceMarks(marks, lmax - lmin, TRUE,

@@ -72,11 +72,48 @@ double QVGDecimalStep(double minValue, double maxValue, double resolution, int t
   return step;
 }
 
-std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, double step, BOOL ascending) {
+double QVGScaleBarStep(double minValue, double maxValue, double resolution, int textHeight, int length,
+                       BOOL percent) {
+  if (!std::isfinite(resolution) || resolution < 0) resolution = 0;
+  length = std::max(length, 1);
+  const double f = maxValue - minValue;
+  double g = textHeight * 1.2 * f / length;
+  const double h = std::max(std::fabs(minValue), std::fabs(maxValue)) * kDoubleEpsilon;
+  if (g < h) g = h;
+  if (g < f / length) g = f / length;
+  if (f <= g) return f;
+
+  const double u = resolution > 0 ? resolution : 1.0;
+  double m = u;
+  if (percent)
+    m = GrowBy(m, u, g);
+  else
+    while (m < g) m *= 10;
+  const double limit = resolution > 0 ? f : g;
+  if (m > limit) {
+    do {
+      if (m <= 10 * h) break;
+      m = percent ? m - u : m / 10;
+    } while (m > limit);
+  }
+  double step = m;
+  for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+    if (m * factor >= g) {
+      step = m * factor;
+      break;
+    }
+  }
+  if (step <= 0) step = 1;
+  if (minValue + step == minValue) step *= 10;
+  return step;
+}
+
+std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, double step, BOOL ascending,
+                                          BOOL tolerant) {
   std::vector<QVGScaleMark> marks;
   if (!(step > 0) || !std::isfinite(step)) return marks;
   double start = ascending ? minValue : maxValue;
-  double e = step / 100;
+  double e = tolerant ? step / 100 : 0.0;
   for (double v = start; ascending ? v <= maxValue + e : v >= minValue - e;) {
     marks.push_back({std::fabs(v) < step / 10000 ? 0.0 : v, std::fabs(v - start), TRUE});
     double next = ascending ? v + step : v - step;
@@ -91,7 +128,7 @@ int QVGLogMaxLabels(int length, int textHeight) {
   return (int)(length / (1.25 * textHeight));
 }
 
-std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxLabels) {
+std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxLabels, const QVGLogRules& rules) {
   std::vector<QVGScaleMark> marks;
   double lmin = std::log10(minValue);
   double lmax = std::log10(maxValue);
@@ -100,8 +137,8 @@ std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxL
   double low = std::pow(10.0, lmin);
   double high = std::pow(10.0, lmax);
   double p = std::pow(10.0, std::floor(lmin));
-  if ((high - low) / p < 3.2) p /= 10;
-  int n = std::max(maxLabels, 16);
+  if ((high - low) / p < rules.narrowRatio) p /= 10;
+  int n = std::max(maxLabels, rules.minFitLabels);
   BOOL fits = (high - low) / p < n;
 
   double v = low;
@@ -114,7 +151,7 @@ std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxL
     if (v / p <= 1.2) {
       v = p;
       major = TRUE;
-    } else if (v / p > 9.9) {
+    } else if (v / p > rules.majorRatio) {
       major = TRUE;
       if (!fits) {
         p *= 10;

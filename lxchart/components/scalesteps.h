@@ -26,12 +26,21 @@ struct QVGScaleMark {
 LXAPI double QVGDecimalStep(double minValue, double maxValue, double resolution, int textHeight, int length,
                             BOOL percent);
 
+// The step of a scale bar: the decimal step's start, then the step seed
+// grown by the resolution (or by one) in percent mode and by tens otherwise,
+// brought back below the label room (automatic) or the range (with a
+// resolution), and rounded up to the first 1-2-5 multiple that gives the
+// labels room, in both modes.
+LXAPI double QVGScaleBarStep(double minValue, double maxValue, double resolution, int textHeight, int length,
+                             BOOL percent);
+
 // The labels of a decimal scale: from minValue upwards (ascending) or from
 // maxValue downwards by step, while within a hundredth of a step of the far
-// bound. Values within step / 10000 of zero read 0; the offset is the
-// distance from the start value. A step that no longer moves the value ends
-// the run.
-LXAPI std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, double step, BOOL ascending);
+// bound (exactly within it, for a scale bar: tolerant FALSE). Values within
+// step / 10000 of zero read 0; the offset is the distance from the start
+// value. A step that no longer moves the value ends the run.
+LXAPI std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, double step, BOOL ascending,
+                                                BOOL tolerant = TRUE);
 
 // Room for labels on a log axis: length / (1.25 x textHeight); a zero or
 // negative height gives one label per pixel.
@@ -43,7 +52,14 @@ LXAPI int QVGLogMaxLabels(int length, int textHeight);
 // the range spans at most about one decade; the multiples of the decades
 // only while fewer than max(maxLabels, 16) would be needed), and the maximum
 // last, which stands at the axis end.
-LXAPI std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxLabels);
+// The thresholds of the decade walk; a log bar uses its own.
+struct QVGLogRules {
+  double narrowRatio = 3.2;  // below it the walk goes by tenths of the decade
+  int minFitLabels = 16;     // multiples are walked while fewer would be needed
+  double majorRatio = 9.9;   // above it the walk reaches the next decade
+};
+LXAPI std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxLabels,
+                                            const QVGLogRules& rules = QVGLogRules());
 
 // One label of a category (index or group) scale.
 struct QVGCategoryMark {
