@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lxchart/components/qvgraphlabelblock.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
 
@@ -57,4 +58,18 @@ void QVGraphDisplay::TurnIntoBarChart() {
   GraphStyle.SetAxisType((DWORD)AXIS_CLASSIC << 24);
   GraphStyle.StyleB = (GraphStyle.StyleB & ~0xFFu) | 1u;
   GraphStyle.Modified = 1;
+}
+
+QVGraphLabelBlock* QVGraphDisplay::GetPlainLabelBlock(BOOL aux) {
+  QVGraphComponent* c = aux ? AuxScaleComponent : XScaleComponent;
+  // A scale left from another chart type is a label block too, but draws an
+  // axis of its own: these labels want a plain block.
+  if (!c || c->GetRuntimeClass() != RUNTIME_CLASS(QVGraphLabelBlock)) {
+    c = new QVGraphLabelBlock;
+    if (aux)
+      SetAuxScaleComponent(c);
+    else
+      SetXScaleComponent(c);
+  }
+  return static_cast<QVGraphLabelBlock*>(c);
 }

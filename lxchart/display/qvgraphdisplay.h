@@ -3,6 +3,8 @@
 // and pseudo-3-D axes (line, bar, stacked bar, area, freestyle), their
 // ranges, frames and axes. The other families are reached through the same
 // dispatch and added here as they are built.
+#include <vector>
+
 #include "lxchart/display/qvgdisplaybase.h"
 
 class QVGDecimalScale;
@@ -46,6 +48,13 @@ public:
   void DrawStock() override;
   void DrawCandle() override;
 
+  // The 3-D frame and axes of iso bars, areas and ribbons: the back wall and
+  // floor of an oblique projection, values up, groups along the front edge of
+  // the floor, indexes into its depth.
+  int CalcIsoBaseRect(RECT* out) override;
+  void DrawIsoFrame() override;
+  void DrawIsoAxes() override;
+
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
   // is not a number (those are skipped like nulls).
@@ -68,6 +77,9 @@ protected:
   // Negative data have no pie or 3-D form: the display rewrites its own style
   // into a vertical bar chart with classic axes, taken up at the next layout.
   void TurnIntoBarChart();
+  // The group (X) or index (aux) label component as a plain label block,
+  // made on first use.
+  QVGraphLabelBlock* GetPlainLabelBlock(BOOL aux);
 
   // The axis scales, made on first use: an index scale for the categories;
   // a log, date or decimal scale for the values. NULL when the caller set a
@@ -96,10 +108,17 @@ protected:
   };
   PieEllipse GetPieEllipse(double r);
   POINT GetPiePoint(const PieEllipse& e, double angle, double rx, double ry) const;
-  // The label block of the pie, made on first use.
-  QVGraphLabelBlock* GetPieLabelBlock();
   CString GetPieLabelText(QVGraphData* item, int group, int index, double value, double total);
   double GetPieLabelThreshold(double total);
   // Set while the labels of this draw wait for the wedges to lie under them.
   BOOL PieLabelsPlaced = FALSE;
+
+  // Iso bars, areas and ribbons.
+  // The axis types whose floor runs down to the right (SE) rather than the left.
+  BOOL IsIsoSouthEast() const;
+  // The base rectangle moved into place for the orientation; returns the depth offset.
+  int GetPlacedIsoBaseRect(CRect* base);
+  // The groups of the scope in drawing order: by their average over the index
+  // scope, largest first, unless the style keeps the data order.
+  void GetIsoGroupOrder(std::vector<int>* groups);
 };

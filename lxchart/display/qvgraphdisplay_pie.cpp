@@ -81,14 +81,6 @@ POINT QVGraphDisplay::GetPiePoint(const PieEllipse& e, double angle, double rx, 
   return POINT{ToDevice(std::cos(angle) * rx + e.cx), ToDevice(std::sin(angle) * ry + e.cy)};
 }
 
-QVGraphLabelBlock* QVGraphDisplay::GetPieLabelBlock() {
-  // A scale left from another chart type is a label block too, but draws an
-  // axis of its own: the pie wants a plain block.
-  if (!XScaleComponent || XScaleComponent->GetRuntimeClass() != RUNTIME_CLASS(QVGraphLabelBlock))
-    SetXScaleComponent(new QVGraphLabelBlock);
-  return static_cast<QVGraphLabelBlock*>(XScaleComponent);
-}
-
 double QVGraphDisplay::GetPieLabelThreshold(double total) {
   if (!GraphStyle.GetManualRange() || !std::isfinite(MinRangeX)) return 0.0;
   if (MinRangeX > 0.0) return MinRangeX;
@@ -166,7 +158,7 @@ void QVGraphDisplay::DrawPieLabels() {
   if (!(total > kEmptyTotal)) return;
   const double threshold = GetPieLabelThreshold(total);
 
-  QVGraphLabelBlock* block = GetPieLabelBlock();
+  QVGraphLabelBlock* block = GetPlainLabelBlock(FALSE);
   block->SetParent(chart);
   block->BeginDraw(dc, wnd);
   block->SetCheckOverlaps(FALSE);
