@@ -78,6 +78,21 @@ void DailyPrices(QVGraph& chart, int days) {
   }
 }
 
+// A small project plan: each task a pair of groups (start and end week),
+// its two phases as two indexes.
+void ProjectPlan(QVGraph& chart) {
+  const char* const tasks[] = {"Survey", "Design", "Build", "Test", "Launch"};
+  const double weeks[5][4] = {{0, 3, 4, 5}, {2, 6, 7, 9}, {6, 12, 13, 16}, {10, 14, 16, 19}, {18, 20, 21, 22}};
+  for (int task = 0; task < 5; ++task) {
+    chart.SetGroupText(2 * task, tasks[task], 0);
+    chart.SetGroupText(2 * task + 1, tasks[task], 0);
+    for (int phase = 0; phase < 2; ++phase) {
+      chart.SetValue(phase, 2 * task, weeks[task][2 * phase]);
+      chart.SetValue(phase, 2 * task + 1, weeks[task][2 * phase + 1]);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<GalleryChart> GalleryCharts() {
@@ -145,6 +160,16 @@ std::vector<GalleryChart> GalleryCharts() {
                       // Prices far from zero: the axis need not reach down to it.
                       CodeDisplay(chart, CANDLE, AXIS_AUTOMATIC)->GetStyle()->StyleA |= QVG_A_NO_FORCED_ZERO;
                       DailyPrices(chart, 24);
+                    })});
+  charts.push_back({"gantt_code", "A project plan as gantt bars built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, GANTT, AXIS_AUTOMATIC);
+                      ProjectPlan(chart);
+                    })});
+  charts.push_back({"step_code", "Step lines built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, STEP, AXIS_AUTOMATIC);
+                      QuarterlySales(chart, 2);
                     })});
   return charts;
 }

@@ -55,6 +55,12 @@ public:
   void DrawIsoFrame() override;
   void DrawIsoAxes() override;
 
+  // Gantt bars between group pairs, on a group axis and a value or date
+  // axis, and step lines.
+  void DrawGantt() override;
+  void DrawGanttAxes() override;
+  void DrawStep() override;
+
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
   // is not a number (those are skipped like nulls).
@@ -81,7 +87,8 @@ protected:
   // made on first use.
   QVGraphLabelBlock* GetPlainLabelBlock(BOOL aux);
 
-  // The axis scales, made on first use: an index scale for the categories;
+  // The axis scales, made on first use: an index scale for the categories
+  // (a group scale where they are groups);
   // a log, date or decimal scale for the values. NULL when the caller set a
   // component that is not a scale.
   QVGDecimalScale* GetCategoryScale();
@@ -94,8 +101,11 @@ protected:
   // Labels of a horizontal axis: upright and centred under their ticks,
   // unless the style keeps the scale's own orientation.
   void CreateHorizontalLabels(QVGDecimalScale* scale);
-  // 0 to 100 for the percent type, else the computed value range.
-  void SetValueRange(QVGDecimalScale* scale, int percentType, double labelStep);
+  // 0 to 100 for the percent strata types, else the computed value range.
+  void SetValueRange(QVGDecimalScale* scale, double labelStep);
+  // Whether the category axis carries labels (the group forms of strata
+  // bars have their own flag for it).
+  BOOL ShowCategoryLabels();
   // Pass 0 only lays out (for the room the labels take); pass 1 draws.
   void DrawAxisScale(QVGDecimalScale* scale, int pass);
   // Moves the top edge down by what the labels stick out above it.

@@ -5,6 +5,7 @@
 // the second lays them out again along the final rectangle and draws them,
 // recording the tick positions the frame then draws ticks and grid lines at.
 #include "lxchart/components/qvgdatescale.h"
+#include "lxchart/components/qvggroupscale.h"
 #include "lxchart/components/qvgindexscale.h"
 #include "lxchart/components/qvglogscale.h"
 #include "lxchart/display/qvgraphdisplay.h"
@@ -36,10 +37,33 @@ BOOL LabelsAtNodes(int graphType) {
   }
 }
 
+// The graph types whose category axis names groups (gantt rows, strata
+// bars per group) rather than indexes.
+BOOL GroupCategories(int graphType) {
+  switch (graphType) {
+    case GANTT:
+    case STRATAVBARG:
+    case STRATAHBARG:
+    case STRATAVBARG100:
+    case STRATAHBARG100: return TRUE;
+    default: return FALSE;
+  }
+}
+
+BOOL PercentType(int graphType) {
+  return graphType == STRATAVBAR100 || graphType == STRATAHBAR100 || graphType == STRATAVBARG100 ||
+         graphType == STRATAHBARG100;
+}
+
 }  // namespace
 
 QVGDecimalScale* QVGraphDisplay::GetCategoryScale() {
-  if (!XScaleComponent) XScaleComponent = new QVGIndexScale;
+  if (!XScaleComponent) {
+    if (GroupCategories(GetGraphType()))
+      XScaleComponent = new QVGGroupScale;
+    else
+      XScaleComponent = new QVGIndexScale;
+  }
   return dynamic_cast<QVGDecimalScale*>(XScaleComponent);
 }
 
@@ -65,6 +89,14 @@ void QVGraphDisplay::PrepareAxisScale(QVGDecimalScale* scale, BOOL moveOverlaps)
 }
 
 void QVGraphDisplay::PrepareCategoryScale(QVGDecimalScale* scale, int nodeAdjust) {
+  if (GroupCategories(GetGraphType())) {
+    // Group labels stand in the middle of their cells, and follow the
+    // groups drawn as index labels follow the indexes.
+    if (auto* groups = dynamic_cast<QVGIndexScale*>(scale)) groups->SetNodeAdjust(0);
+    scale->SetMinGroup(GroupCount > 0 ? FirstGroup : MinGroup);
+    scale->SetMaxGroup(GroupCount > 0 ? LastGroup : MaxGroup);
+    return;
+  }
   if (auto* index = dynamic_cast<QVGIndexScale*>(scale)) index->SetNodeAdjust(nodeAdjust);
   // The labels name the indexes the data were drawn over: a scope reaching
   // beyond the data is cut to it, as for the data.
@@ -84,8 +116,8 @@ void QVGraphDisplay::CreateHorizontalLabels(QVGDecimalScale* scale) {
   scale->SetCheckOverlaps(TRUE);
 }
 
-void QVGraphDisplay::SetValueRange(QVGDecimalScale* scale, int percentType, double labelStep) {
-  if (GetGraphType() == percentType) {
+void QVGraphDisplay::SetValueRange(QVGDecimalScale* scale, double labelStep) {
+  if (PercentType(GetGraphType())) {
     scale->SetMinValue(0.0);
     scale->SetMaxValue(100.0);
     if (labelStep <= 0.0) scale->SetResolution(5.0);
@@ -111,6 +143,13 @@ BOOL QVGraphDisplay::BeginAxes(QVGDecimalScale** category, QVGDecimalScale** val
   return TRUE;
 }
 
+BOOL QVGraphDisplay::ShowCategoryLabels() {
+  const int graph = GetGraphType();
+  if (graph == GANTT || !GroupCategories(graph)) return GraphStyle.GetShowXLabels();
+  // The strata group forms hide their group labels with a bit of their own.
+  return !(GraphStyle.StyleA & QVG_A_HIDDEN_NO_Z_LABELS);
+}
+
 void QVGraphDisplay::DrawAxisScale(QVGDecimalScale* scale, int pass) {
   scale->SetDrawEnabled(pass);
   scale->Draw(GetDrawDC(), GetDrawWnd());
@@ -130,7 +169,7 @@ void QVGraphDisplay::DrawClassicAxes() {
   CWnd* wnd = GetDrawWnd();
   int leftShift = 0, rightShift = 0;
   for (int pass = 0; pass < 2; ++pass) {
-    if (GraphStyle.GetShowXLabels() && category) {
+    if (ShowCategoryLabels() && category) {
       category->BeginDraw(dc, wnd);
       PrepareAxisScale(category, GraphStyle.GetMoveXLabels() != 0);
       PrepareCategoryScale(category, LabelsAtNodes(GetGraphType()));
@@ -166,7 +205,7 @@ void QVGraphDisplay::DrawClassicAxes() {
       PrepareAxisScale(value, GraphStyle.GetMoveYLabels() != 0);
       value->SetResolution(YLabelStep);
       if (!YLabelFormat.IsEmpty()) value->SetFormatString(YLabelFormat);
-      SetValueRange(value, STRATAVBAR100, YLabelStep);
+      SetValueRange(value, YLabelStep);
       value->BeginDraw(dc, wnd);
       value->SetLabelSide(rightSide ? 1 : 0);
       value->SetLogTickPositions(TRUE);
@@ -202,7 +241,8 @@ void QVGraphDisplay::DrawYXAxes() {
   const int axis = GetAxisType();
   QVGDecimalScale* category = nullptr;
   QVGDecimalScale* value = nullptr;
-  if (!BeginAxes(&category, &value, axis == AXIS_ISO_DATE_YX || axis == AXIS_DATE_YX)) return;
+  if (!BeginAxes(&category, &value, axis == AXIS_ISO_DATE_YX || axis == AXIS_DATE_YX || axis == AXIS_GANTT_DATE))
+    return;
   int dx = 0, dy = 0;
   if (GetGraphType() == EX_HBAR || HasYXDepth()) GetDepthOffsets(&dx, &dy);
   const BOOL measure = !GraphStyle.GetFixedDisplayRect();
@@ -210,7 +250,7 @@ void QVGraphDisplay::DrawYXAxes() {
   CWnd* wnd = GetDrawWnd();
   int leftShift = 0;
   for (int pass = 0; pass < 2; ++pass) {
-    if (GraphStyle.GetShowXLabels() && category) {
+    if (ShowCategoryLabels() && category) {
       category->BeginDraw(dc, wnd);
       PrepareAxisScale(category, GraphStyle.GetMoveYLabels() != 0);
       PrepareCategoryScale(category, 0);
@@ -238,7 +278,7 @@ void QVGraphDisplay::DrawYXAxes() {
       PrepareAxisScale(value, GraphStyle.GetMoveXLabels() != 0);
       value->SetResolution(XLabelStep);
       if (!XLabelFormat.IsEmpty()) value->SetFormatString(XLabelFormat);
-      SetValueRange(value, STRATAHBAR100, XLabelStep);
+      SetValueRange(value, XLabelStep);
       value->BeginDraw(dc, wnd);
       value->SetLabelSide(0);
       value->SetLogTickPositions(TRUE);
