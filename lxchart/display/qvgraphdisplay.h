@@ -61,6 +61,15 @@ public:
   void DrawGanttAxes() override;
   void DrawStep() override;
 
+  // XY scatter, bubble and vector charts: value scales on both axes.
+  void CalcScatterRange() override;
+  void DrawScatterAxes() override;
+  void DrawScatter() override;
+  void CalcBubbleRange() override;
+  void DrawBubble() override;
+  void CalcVectorRange() override;
+  void DrawVector() override;
+
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
   // is not a number (those are skipped like nulls).
@@ -131,4 +140,34 @@ protected:
   // The groups of the scope in drawing order: by their average over the index
   // scope, largest first, unless the style keeps the data order.
   void GetIsoGroupOrder(std::vector<int>* groups);
+
+  // XY charts. Whether each axis is logarithmic for the graph type.
+  BOOL IsLogX() const;
+  BOOL IsLogY() const;
+  // Clears both computed ranges and puts the fixed limits of a manual range
+  // in; FALSE when both axes are fixed and the data have nothing to add.
+  BOOL BeginXYRange(BOOL* autoX, BOOL* autoY);
+  // One point (or the extent lo..hi on each axis) in the computed ranges,
+  // an axis that is fixed deciding whether the other sees it.
+  void IncludeXY(double xlo, double xhi, double ylo, double yhi, BOOL autoX, BOOL autoY);
+  // The clamp step: fixed limits widen or cut the automatic ranges.
+  void ClampXYRange(BOOL autoX, BOOL autoY);
+  // Visits the value pairs of the scatter types in drawing order.
+  // series(n) starts series n (its colour index); pair(x, y) gets both
+  // items, either null or missing as nullptr. Raises the odd-count error
+  // when checkCounts is set.
+  template <typename Series, typename Pair>
+  void ForEachScatterPair(BOOL checkCounts, Series series, Pair pair);
+  // The radius in axis units of a bubble of that size: the size itself, or
+  // for the area type that of a circle of that area (sqrt of it for squares).
+  double GetBubbleRadius(double size, QVGraphData* x);
+  // Bubble sizes and vector lengths are in axis units (not pixels).
+  BOOL GetSizesInAxisUnits() const;
+  // The display's cross for a point too small to draw, with its hit record.
+  void DrawPointCross(int x, int y, int group, int index);
+  // A scale axis of an XY chart: log, date or decimal by axis kind.
+  QVGDecimalScale* GetXYScale(QVGraphComponent*& slot, BOOL log, BOOL date);
+  void PrepareXYScale(QVGDecimalScale* scale, BOOL moveOverlaps, const CScale& range, double step,
+                      const CString& format, CPtrList* ticks);
+  void ApplyEqualScaling(QVGDecimalScale* xScale, QVGDecimalScale* yScale);
 };

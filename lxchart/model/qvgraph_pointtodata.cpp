@@ -39,6 +39,23 @@ BOOL ValueAlong(QVGDisplayBase* d, double offset, double length, double* out) {
   return TRUE;
 }
 
+// A value of an XY axis from a distance in pixels over the axis length; a
+// log axis needs a positive minimum.
+BOOL ValueOverRange(const CScale& range, BOOL log, double offset, double length, double* out) {
+  if (!(length > 0.0)) return FALSE;
+  double v;
+  if (log) {
+    if (!(range.Min > 0.0) || !(range.Max > range.Min)) return FALSE;
+    v = range.Min * std::pow(10.0, offset / (length / (std::log10(range.Max) - std::log10(range.Min))));
+  } else {
+    if (!(range.GetRange() > 0.0)) return FALSE;
+    v = offset / (length / range.GetRange()) + range.Min;
+  }
+  if (!std::isfinite(v)) return FALSE;
+  *out = v;
+  return TRUE;
+}
+
 // An integer slot from an offset, or
 // FALSE when there are no slots or the offset lies outside them.
 BOOL SlotOf(double offset, double length, int count, int* out) {
@@ -167,8 +184,19 @@ void QVGraphPosition::CalcPosition(QVGraphComponent* display) {
     case STRATAHBAR100:
     case STRATAHBARG:
     case STRATAHBARG100: MapHorizontal(d, graph); break;
+    case XYSCATTERA:
+    case XYSCATTERI:
+    case XYSCATTERG:
+    case XYSCATTERA_EX:
+    case XYSCATTERI_EX:
+    case XYSCATTERG_EX:
+    case BUBBLE:
+    case BUBBLE_AREA:
+    case VECTOR_TAIL:
+    case VECTOR_CENTER:
+    case VECTOR_OFFSET: MapXY(d, graph); break;
     default:
-      // The XY, web and polar mappings come with their chart families.
+      // The web and polar mappings come with their chart families.
       if (graph > STRATAHBARG100) CalcCustomPosition(display);
       break;
   }
@@ -247,4 +275,20 @@ void QVGraphPosition::MapHorizontal(QVGDisplayBase* d, int graph) {
   }
   if (graph == STRATAHBAR || graph == STRATAHBAR100) return;
   if (ValueAlong(d, Point.x - g.L, g.R - g.L, &YValue)) Flags |= QVG_POS_Y_VALID;
+}
+
+void QVGraphPosition::MapXY(QVGDisplayBase* d, int graph) {
+  const Geometry g = GeometryOf(d);
+  Flags = (Flags & ~QVG_POS_KIND_MASK) | QVG_POS_KIND_XY;
+  const QVGraphStyle* style = d->GetStyle();
+  const BOOL logY = style->GetLogScale();
+  BOOL logX = logY;
+  CScale xRange = d->LastXScale, yRange = d->LastYScale;
+  if (graph >= XYSCATTERA_EX && graph <= XYSCATTERG_EX) {
+    logX = style->GetLogX();
+    xRange = d->UserXScale.IsClean() ? d->ScaleX : d->UserXScale;
+    yRange = d->UserYScale.IsClean() ? d->Scale : d->UserYScale;
+  }
+  if (ValueOverRange(yRange, logY, g.B - Point.y, g.B - g.T, &YValue)) Flags |= QVG_POS_Y_VALID;
+  if (ValueOverRange(xRange, logX, Point.x - g.L, g.R - g.L, &XValue)) Flags |= QVG_POS_X_VALID;
 }

@@ -77,4 +77,5 @@ protected:
 private:
   void MapVertical(QVGDisplayBase* d, int graph);
   void MapHorizontal(QVGDisplayBase* d, int graph);
+  void MapXY(QVGDisplayBase* d, int graph);
 };
