@@ -192,19 +192,20 @@ TEST_F(LegendTest, ALegendAfterACompoundLinksToTheFirstDisplayInIt) {
   chart.AddComponent(compound);
   auto* display = new QVGraphDisplay;
   QVGraph::ApplyDisplayTypes(display->GetStyle(), XYSCATTERI << 16, 0);
-  display->SetScope(1, 3, 0, 1);
+  // An even number of indexes: the scatter pairs them.
+  display->SetScope(1, 4, 0, 1);
   compound->AddComponent(display);
   LoggingLegend* legend = AddLegend(0, 200, 400, 300);
   Draw();
   EXPECT_EQ(legend->GetLinkedDisplay(), display);
   EXPECT_EQ(legend->GetMinIndex(), 1);
-  EXPECT_EQ(legend->GetMaxIndex(), 3);
+  EXPECT_EQ(legend->GetMaxIndex(), 4);
   // XYSCATTERI lists indexes.
   EXPECT_EQ(legend->GetEffectiveLegendStyle(), QVG_LEGEND_BY_INDEX);
   // ... with the display's steps.
   const int step = display->GetIndexStep();
   EXPECT_EQ(legend->GetIndexStep(), step);
-  EXPECT_EQ(legend->GetEntryCount(), (3 + step - 1) / step);
+  EXPECT_EQ(legend->GetEntryCount(), (4 + step - 1) / step);
 }
 
 TEST_F(LegendTest, FiveEntriesInTwoColumns) {
