@@ -93,6 +93,56 @@ void ProjectPlan(QVGraph& chart) {
   }
 }
 
+
+// Two clouds of measurements as (x, y) pairs in one group each: a rising
+// curve and a falling one, with some scatter around them.
+void Measurements(QVGraph& chart, int points) {
+  const char* const names[] = {"Rising", "Falling"};
+  for (int group = 0; group < 2; ++group) {
+    chart.SetGroupText(group, names[group], 0);
+    for (int n = 0; n < points; ++n) {
+      const double x = 2 + 96.0 * n / (points - 1);
+      const double trend = group == 0 ? 10 + 0.008 * x * x : 90 - 0.7 * x;
+      const double y = trend + 7 * std::sin(n * 2.3 + group) * std::cos(n * 0.7);
+      chart.SetValue(2 * n, group, std::round(x * 10) / 10);
+      chart.SetValue(2 * n + 1, group, std::round(y * 10) / 10);
+    }
+  }
+}
+
+// Cities as bubbles: x is the distance from the coast, y the mean income,
+// the size the population (one triple of groups).
+void Cities(QVGraph& chart) {
+  const double cities[8][3] = {{12, 48, 9},  {25, 62, 4}, {38, 40, 6},  {47, 71, 3},
+                               {58, 55, 11}, {66, 33, 5}, {80, 64, 7},  {90, 45, 2.5}};
+  const char* const names[] = {"Distance", "Income", "Population"};
+  for (int group = 0; group < 3; ++group) chart.SetGroupText(group, names[group], 0);
+  for (int index = 0; index < 8; ++index)
+    for (int group = 0; group < 3; ++group) chart.SetValue(index, group, cities[index][group]);
+}
+
+// A wind field on a grid: each point a direction in degrees and a speed
+// (one quadruple of groups: x, y, direction, length).
+void WindField(QVGraph& chart) {
+  int index = 0;
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 8; ++column, ++index) {
+      const double x = 10 + column * 12, y = 10 + row * 15;
+      const double direction = 60 + 40 * std::sin(column * 0.6) + 25 * std::cos(row * 0.9);
+      const double speed = 5 + 3 * std::sin(column * 0.5 + row * 0.8);
+      const double values[] = {x, y, std::round(direction), std::round(speed * 10) / 10};
+      for (int group = 0; group < 4; ++group) chart.SetValue(index, group, values[group]);
+      // Each arrow ends in an arrow head, from a small dot at its point.
+      QVGraphStyle* style = chart.FindDataItem(index, 0)->GetStyle();
+      style->SetObjectType(0xC00);
+      style->SetObjectName("|ARROWA");
+      style->SetExplicitSize(TRUE);
+      style->MaxWidth = 3;
+      style->MaxDepth = 8;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<GalleryChart> GalleryCharts() {
@@ -170,6 +220,22 @@ std::vector<GalleryChart> GalleryCharts() {
                     GALLERY_CODE({
                       CodeDisplay(chart, STEP, AXIS_AUTOMATIC);
                       QuarterlySales(chart, 2);
+                    })});
+  charts.push_back({"scatter_code", "XY scatter of measurement pairs built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, XYSCATTERA, AXIS_AUTOMATIC);
+                      Measurements(chart, 30);
+                    })});
+  charts.push_back({"bubble_code", "Bubbles sized in axis units built in code", "",
+                    GALLERY_CODE({
+                      // Sizes in axis units: the ranges take in the whole bubbles.
+                      CodeDisplay(chart, BUBBLE, AXIS_AUTOMATIC)->GetStyle()->StyleB |= 1u << 25;
+                      Cities(chart);
+                    })});
+  charts.push_back({"vector_code", "A field of arrows built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, VECTOR_TAIL, AXIS_AUTOMATIC)->GetStyle()->StyleB |= 1u << 25;
+                      WindField(chart);
                     })});
   return charts;
 }
