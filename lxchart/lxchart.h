@@ -48,3 +48,5 @@
 #include "lxchart/components/qvglogbar.h"
 #include "lxchart/components/qvgdatebar.h"
 #include "lxchart/components/qvgindexbar.h"
+#include "lxchart/display/qvgaxismanager.h"
+#include "lxchart/display/qvgcompounddisplay.h"

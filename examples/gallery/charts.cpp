@@ -237,5 +237,16 @@ std::vector<GalleryChart> GalleryCharts() {
                       CodeDisplay(chart, VECTOR_TAIL, AXIS_AUTOMATIC)->GetStyle()->StyleB |= 1u << 25;
                       WindField(chart);
                     })});
+  charts.push_back({"compound_code", "A compound display: axes managed around the plot, built in code", "",
+                    GALLERY_CODE({
+                      CRect whole(0, 0, 100, 100);
+                      QVGraphComponent* background =
+                          chart.CreateComponent(QVG_BACKGROUND, QVG_PERCENT, &whole, 0, 0, 0x100 /* solid */, 0, 0);
+                      background->GetStyle()->RGBColorA = RGB(245, 248, 255);
+                      CRect plot(4, 4, 96, 96);
+                      chart.CreateComponent(QVG_COMPOUNDDISPLAY, QVG_PERCENT, &plot, 0, 0, 0, VBAR << 16,
+                                            AXIS_AUTOMATIC << 24);
+                      QuarterlySales(chart);
+                    })});
   return charts;
 }
