@@ -9,30 +9,6 @@
 
 IMPLEMENT_SERIAL(QVGScaleBar, QVGDecimalScale, VERSIONABLE_SCHEMA | 1)
 
-namespace {
-
-// The families whose value axis runs along X for a horizontal bar.
-BOOL PlotsXValues(int graphType) {
-  switch (graphType) {
-    case XYSCATTERA:
-    case XYSCATTERI:
-    case XYSCATTERG:
-    case POLAR:
-    case AREAPOLAR:
-    case XYSCATTERA_EX:
-    case XYSCATTERI_EX:
-    case XYSCATTERG_EX:
-    case BUBBLE:
-    case BUBBLE_AREA:
-    case VECTOR_TAIL:
-    case VECTOR_CENTER:
-    case VECTOR_OFFSET: return TRUE;
-    default: return FALSE;
-  }
-}
-
-}  // namespace
-
 void QVGScaleBar::Serialize(CArchive& ar) {
   QVGDecimalScale::Serialize(ar);
   if (ar.IsStoring()) {
@@ -112,7 +88,7 @@ void QVGScaleBar::SyncWithDisplay() {
   const int graph = display->GetGraphType();
   double low = 0.0, high = 100.0;
   if (graph != STRATAVBAR100) {
-    const CScale range = !PlotsXValues(graph)                      ? display->Scale
+    const CScale range = !QVGDisplayBase::IsValueXType(graph)       ? display->Scale
                          : ScaleType == QVG_SCALEBAR_HORIZONTAL ? display->GetLastXScale()
                                                                   : display->GetLastYScale();
     low = range.Min;

@@ -5,21 +5,6 @@
 
 namespace {
 
-// Feeds input to a tracking loop each time it waits for more.
-class InputScript {
-public:
-  explicit InputScript(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) {
-    SetMessageWaitHook([this] {
-      if (m_next < m_steps.size()) m_steps[m_next++]();
-    });
-  }
-  ~InputScript() { SetMessageWaitHook(nullptr); }
-
-private:
-  std::vector<std::function<void()>> m_steps;
-  size_t m_next = 0;
-};
-
 class CountingTracker : public CRectTracker {
 public:
   using CRectTracker::CRectTracker;

@@ -3,6 +3,7 @@
 // capture, focus or cursor clipping left over from another test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,19 @@ protected:
   afx_msg void OnChar(UINT ch, UINT, UINT) { Log(std::string("char ") + (char)ch); }
   afx_msg void OnCaptureChanged(CWnd*) { Log("capturechanged"); }
   DECLARE_MESSAGE_MAP()
+};
+
+// Feeds input to a (modal) message loop each time it would wait for more.
+class InputScript {
+public:
+  explicit InputScript(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) {
+    SetMessageWaitHook([this] {
+      if (m_next < m_steps.size()) m_steps[m_next++]();
+    });
+  }
+  ~InputScript() { SetMessageWaitHook(nullptr); }
+
+private:
+  std::vector<std::function<void()>> m_steps;
+  size_t m_next = 0;
 };

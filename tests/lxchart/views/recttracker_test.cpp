@@ -30,19 +30,6 @@ BEGIN_MESSAGE_MAP(SnappingOwner, CWnd)
   ON_MESSAGE(QVG_WM_TRACKER_CHANGED, OnChanged)
 END_MESSAGE_MAP()
 
-class InputScript {
-public:
-  explicit InputScript(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) {
-    SetMessageWaitHook([this] {
-      if (m_next < m_steps.size()) m_steps[m_next++]();
-    });
-  }
-  ~InputScript() { SetMessageWaitHook(nullptr); }
-
-private:
-  std::vector<std::function<void()>> m_steps;
-  size_t m_next = 0;
-};
 
 using TrackerOwner = UserTest;
 
