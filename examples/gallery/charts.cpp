@@ -191,6 +191,19 @@ std::vector<GalleryChart> GalleryCharts() {
                       chart.SetLabelText("Sales by region, tilted", 1);
                       RegionShares(chart);
                     })});
+  charts.push_back({"isobar", "Iso bars on a 3/4 stage from a template", "isobar.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Sales as a manhattan", 1);
+                      QuarterlySales(chart, 3);
+                      // Shaded fronts and lit tops.
+                      chart.GetComponent(0, QVG_DISPLAY)->GetStyle()->StyleA |= QVG_A_BOX_BITMAPS;
+                    })});
+  charts.push_back({"isoarea", "An iso area on a 3/4 stage from a template", "isoarea.qgt",
+                    GALLERY_CODE({
+                      chart.SetLabelText("Sales as rooftops", 1);
+                      QuarterlySales(chart, 3);
+                      chart.GetComponent(0, QVG_DISPLAY)->GetStyle()->StyleA |= QVG_A_BOX_BITMAPS;
+                    })});
   charts.push_back({"lineonly_code", "A long line chart built in code", "",
                     GALLERY_CODE({
                       CRect whole(0, 0, 100, 100);

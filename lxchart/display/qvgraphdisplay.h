@@ -54,6 +54,8 @@ public:
   int CalcIsoBaseRect(RECT* out) override;
   void DrawIsoFrame() override;
   void DrawIsoAxes() override;
+  void DrawIsoBar() override;
+  void DrawIsoArea() override;
 
   // Gantt bars between group pairs, on a group axis and a value or date
   // axis, and step lines.
@@ -140,6 +142,18 @@ protected:
   // The groups of the scope in drawing order: by their average over the index
   // scope, largest first, unless the style keeps the data order.
   void GetIsoGroupOrder(std::vector<int>* groups);
+  // What the boxes, bands and side faces share: the placed base rectangle,
+  // the orientation, the index, group and depth steps, the pixels per value.
+  struct IsoGeometry {
+    CRect F;
+    int d = 0;
+    BOOL se = FALSE, sw = FALSE;
+    double cw = 0.0, gs = 0.0, cv = 0.0, ys = 0.0, base = 0.0;
+    std::vector<int> order;
+  };
+  // FALSE when nothing is to be drawn: an empty display, or one that turned
+  // into a bar chart.
+  BOOL BeginIsoData(IsoGeometry* g);
 
   // XY charts. Whether each axis is logarithmic for the graph type.
   BOOL IsLogX() const;

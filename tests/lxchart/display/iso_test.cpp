@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "display_fixture.h"
 #include "lxchart/components/qvgdecimalscale.h"
 #include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/model/lxchart_module.h"
 
 namespace {
 
@@ -162,6 +164,112 @@ TEST(IsoAxes, NegativeValuesEndTheAxesSilentlyAndEmptyScopesDrawNone) {
   empty.Draw();
   EXPECT_EQ(empty.display->GetXScaleComponent(), nullptr);
   EXPECT_EQ(empty.display->GetYScaleComponent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Two indexes of one group on the SW stage without labels: the wall stands at
+// (230, 50, 350, 150); index steps of 90 along x and 50 along y, groups 120 wide.
+TEST(IsoBar, BoxesStandOnTheFloorFromBackToFront) {
+  DisplayFixture f;
+  f.SetTypes(ISO_BAR, AXIS_STAGE_SW);
+  f.display->GetStyle()->SetLabelStyle(0);
+  f.SetData({{10, 20}});
+  f.Draw();
+  const auto& p = f.display->polygons;
+  ASSERT_EQ(p.size(), 6u);  // front, side and top of each box
+  const double ys = 100 / f.display->YSpan;
+  const int top0 = (int)(200 - 10 * ys);
+  const std::vector<std::pair<int, int>> front{{140, 200}, {260, 200}, {260, top0}, {140, top0}, {140, 200}};
+  ASSERT_EQ(p[0].size(), 5u);
+  for (size_t k = 0; k < 5; ++k) EXPECT_EQ(std::make_pair((int)p[0][k].x, (int)p[0][k].y), front[k]) << k;
+  // The side face runs back to the right, the top face closes the box.
+  EXPECT_EQ(p[1][2].x, 350);
+  EXPECT_EQ(p[1][2].y, top0 - 50);
+  EXPECT_EQ(p[2][2].x, 230);
+  // The second index is one step nearer the viewer.
+  EXPECT_EQ(p[3][0].x, 50);
+  EXPECT_EQ(p[3][0].y, 250);
+  const auto records = f.Feedback();
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[5]->GetIndex(), 1);
+  // The front box hides the back one but for its side face.
+  EXPECT_EQ(f.chart.HitTest(300, 150)->GetIndex(), 0);
+  EXPECT_EQ(f.chart.HitTest(200, 190)->GetIndex(), 1);
+}
+
+TEST(IsoBar, GroupsAreDrawnLargestAverageFirst) {
+  DisplayFixture f;
+  f.SetTypes(ISO_BAR, AXIS_STAGE_SE);
+  f.SetData({{1, 1}, {5, 5}, {3, 3}});
+  f.Draw();
+  ASSERT_EQ(f.display->polygonGroups.size(), 18u);
+  EXPECT_EQ(f.display->polygonGroups[0], 1);
+  EXPECT_EQ(f.display->polygonGroups[6], 2);
+  EXPECT_EQ(f.display->polygonGroups[12], 0);
+}
+
+TEST(IsoData, NegativeValuesOrASingleIndexForBandsTurnIntoBars) {
+  struct Case {
+    int graph;
+    std::vector<double> values;
+    BOOL turns;
+  };
+  const Case cases[] = {{ISO_BAR, {3, -1}, TRUE},
+                        {ISO_AREA, {3, -1}, TRUE},
+                        {RIBBON, {3}, TRUE},
+                        {ISO_AREA, {3}, TRUE},
+                        {ISO_BAR, {3}, FALSE}};
+  for (const Case& c : cases) {
+    DisplayFixture f;
+    f.SetTypes(c.graph, AXIS_STAGE_SW);
+    f.SetData({c.values});
+    EXPECT_NO_THROW(f.Draw());
+    EXPECT_EQ(f.display->GetGraphType() == VBAR, c.turns) << c.graph;
+    if (c.turns) {
+      EXPECT_EQ(f.display->GetAxisType(), AXIS_CLASSIC);
+    }
+  }
+}
+
+TEST(IsoArea, NullsAreBridgedAndRibbonsHaveNoFaces) {
+  for (int graph : {ISO_AREA, RIBBON}) {
+    DisplayFixture f;
+    f.SetTypes(graph, AXIS_STAGE_SE);
+    f.SetData({{1, NAN, 3}});
+    f.Draw();
+    const auto& p = f.display->polygons;
+    const auto records = f.Feedback();
+    if (graph == RIBBON) {
+      ASSERT_EQ(p.size(), 1u);  // one band from the first to the third index
+      ASSERT_EQ(records.size(), 2u);
+    } else {
+      ASSERT_EQ(p.size(), 3u);  // band, end face, outline
+      EXPECT_EQ(p[2].size(), 5u);
+      ASSERT_EQ(records.size(), 4u);
+      EXPECT_EQ(records[3]->GetIndex(), -1);
+      EXPECT_EQ(records[2]->GetIndex(), 2);
+    }
+    // The halves of the band answer for the points they touch.
+    EXPECT_EQ(records[0]->GetIndex(), 2);
+    EXPECT_EQ(records[1]->GetIndex(), 0);
+    EXPECT_EQ(f.chart.GetGroupSize(0, FALSE), 3);
+  }
+}
+
+TEST(IsoArea, FlatBandsAreLightenedWithBoxBitmaps) {
+  InitLXchart();  // the shading patterns are module resources
+  DisplayFixture f;
+  f.SetTypes(RIBBON, AXIS_STAGE_SW);
+  f.display->GetStyle()->StyleA |= QVG_A_BOX_BITMAPS;
+  f.SetData({{5, 5}});
+  f.Draw();
+  int merged = 0;
+  for (const LxRecordedCall* call : f.dc.Calls("Polygon")) merged += call->rop2 == R2_MERGEPEN;
+  EXPECT_EQ(merged, 1);
+  TermLXchart();
 }
 
 }  // namespace
