@@ -261,5 +261,15 @@ std::vector<GalleryChart> GalleryCharts() {
                                             AXIS_AUTOMATIC << 24);
                       QuarterlySales(chart);
                     })});
+  charts.push_back({"strata_code", "Strata bands of sales built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, STRATA, AXIS_AUTOMATIC);
+                      QuarterlySales(chart);
+                    })});
+  charts.push_back({"stratabar_code", "Each region's quarters as shares of its year, built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, STRATAHBARG100, AXIS_AUTOMATIC);
+                      QuarterlySales(chart);
+                    })});
   return charts;
 }

@@ -72,6 +72,19 @@ public:
   void CalcVectorRange() override;
   void DrawVector() override;
 
+  // Strata: stacked bands, and stacked bars per index or per group, plain or
+  // scaled to 100%; the group forms label their bars with the groups.
+  void CalcStrataRange() override;
+  void CalcStrataBarRange() override;
+  void CalcStrataBarGroupRange() override;
+  void DrawStrata() override;
+  void DrawStrataVBar() override;
+  void DrawStrataHBar() override;
+  void DrawStrataVBarGroup() override;
+  void DrawStrataHBarGroup() override;
+  void DrawStrataVBarGroupAxes() override;
+  void DrawStrataHBarGroupAxes() override;
+
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
   // is not a number (those are skipped like nulls).
@@ -97,6 +110,14 @@ protected:
   // The group (X) or index (aux) label component as a plain label block,
   // made on first use.
   QVGraphLabelBlock* GetPlainLabelBlock(BOOL aux);
+
+  // The user's range limits over a computed strata range: clamped to them,
+  // or replaced or widened by them in the manual modes.
+  void ApplyStrataLimits(BOOL scanned);
+  // Stacked strata bars: one per index (groups stacked) or per group
+  // (indexes stacked), vertical or horizontal.
+  void CalcStrataStackRange(BOOL perGroup);
+  void DrawStrataBars(BOOL perGroup, BOOL vertical);
 
   // The axis scales, made on first use: an index scale for the categories
   // (a group scale where they are groups);
