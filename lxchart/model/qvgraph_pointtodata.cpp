@@ -1,5 +1,6 @@
 // Point-to-data mapping: the displays' drawing geometry inverted. Results
 // that fall outside the data are reported as not valid.
+#include <algorithm>
 #include <cmath>
 
 #include "lxchart/display/qvgdisplaybase.h"
@@ -13,12 +14,40 @@ struct Geometry {
   double L, T, R, B;
 };
 
+// Whether the display drew with the pseudo-3-D depth taken off its
+// rectangle: pseudo-3-D bars always; vertical families on the iso classic
+// axis types, horizontal ones on the iso YX types; areas, freestyle and
+// gantt bars never; XY families on any iso axis type.
+BOOL TakesDepth(QVGDisplayBase* d) {
+  const int axis = d->GetAxisType();
+  const BOOL classicDepth = axis == AXIS_ISO_CLASSIC || axis == AXIS_ISO_CLASSIC_RIGHT || axis == AXIS_ISO_DATE ||
+                            axis == AXIS_ISO_DATE_RIGHT;
+  const BOOL yxDepth = axis == AXIS_ISO_YX || axis == AXIS_ISO_DATE_YX;
+  const int graph = d->GetGraphType();
+  if (QVGDisplayBase::IsValueXType(graph)) return QVGDisplayBase::IsDepthAxisType(axis);
+  switch (graph) {
+    case EX_VBAR:
+    case EX_HBAR: return TRUE;
+    case AREA:
+    case FREESTYLE:
+    case GANTT: return FALSE;
+    case HBAR:
+    case STACK_HBAR:
+    case STRATAHBAR:
+    case STRATAHBAR100:
+    case STRATAHBARG:
+    case STRATAHBARG100: return yxDepth;
+    default: return classicDepth;
+  }
+}
+
 Geometry GeometryOf(QVGDisplayBase* d) {
   const CRect r = d->DisplayRect;
   Geometry g{(double)r.left, (double)r.top, (double)r.right, (double)r.bottom};
-  if (QVGDisplayBase::IsDepthAxisType(d->GetAxisType())) {
+  if (TakesDepth(d)) {
     const QVGraphStyle* s = d->GetStyle();
-    const double depth = (s->StyleA & QVG_A_EXPLICIT_SIZE) ? s->MaxDepth : 10.0;
+    // As the display measures it: whole pixels, within what it allows.
+    const double depth = (s->StyleA & QVG_A_EXPLICIT_SIZE) ? std::trunc(std::clamp(s->MaxDepth, 0.0, 4096.0)) : 10.0;
     g.T += depth;
     g.R -= depth;
   }

@@ -106,6 +106,23 @@ TEST(Gantt, PointMappingFindsTheRowAndValue) {
   EXPECT_NEAR(p.GetYValue(), 5.0, 0.05);
 }
 
+TEST(Gantt, MappingTakesNoDepthOnIsoAxes) {
+  FamilyFixture f;
+  f.SetTypes(GANTT, AXIS_ISO_YX);
+  f.display->GetStyle()->StyleC &= ~QVG_LABELSTYLE_MASK;  // no labels: the rectangle stays
+  f.display->GetStyle()->StyleA |= QVG_A_EXPLICIT_SIZE;
+  f.display->GetStyle()->MaxDepth = 60;
+  FixRange(f);
+  f.SetData({{2}, {6}, {3}, {9}});
+  f.Draw();
+  ASSERT_EQ(f.display->styled.size(), 2u);
+  // The bars fill the whole height, so the upper row is found in the upper half.
+  const StyledObject& upper = f.display->styled[1];
+  QVGraphPosition p(&f.chart, X(5), (upper.box.top + upper.box.bottom) / 2, nullptr);
+  ASSERT_TRUE(p.HasGroup());
+  EXPECT_EQ(p.GetGroup(), 2);
+}
+
 class GanttAxesTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { InitLXchart(); }
