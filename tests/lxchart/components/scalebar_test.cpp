@@ -9,6 +9,7 @@
 #include "lxchart/components/qvgscalebar.h"
 #include "lxchart/components/scalesteps.h"
 #include "lxchart/lxchart.h"
+#include "lxchart/model/data_test_support.h"
 #include "platform/gdi/recordingdc.h"
 
 namespace {
@@ -186,7 +187,7 @@ TEST_F(ScaleBarTest, LogBarRefusesBoundsAtOrBelowZero) {
   bar->BeginDraw(&dc, nullptr);
   display->Scale.Min = -5;
   display->Scale.Max = 5;
-  EXPECT_THROW(bar->SyncWithDisplay(), QVGraphException*);
+  EXPECT_EQ(GraphErrorOf([&] { bar->SyncWithDisplay(); }), QVGERR_NOT_LOGARITHMIC);
   bar->EndDraw();
 }
 

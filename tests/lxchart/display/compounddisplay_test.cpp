@@ -11,6 +11,7 @@
 #include "lxchart/display/qvgaxismanager.h"
 #include "lxchart/display/qvgcompounddisplay.h"
 #include "lxchart/lxchart.h"
+#include "lxchart/model/data_test_support.h"
 #include "platform/gdi/recordingdc.h"
 
 namespace {
@@ -261,7 +262,7 @@ TEST(AxisManager, DamagedArchiveIsRefused) {
   file.SeekToBegin();
   CArchive ar(&file, CArchive::load);
   QVGAxisManager loaded;
-  EXPECT_THROW(loaded.Serialize(ar), CArchiveException*);
+  EXPECT_EQ(ArchiveErrorOf([&] { loaded.Serialize(ar); }), CArchiveException::badIndex);
   EXPECT_EQ(loaded.GetComponentList()->GetCount(), 6);
 }
 
