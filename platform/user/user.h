@@ -5,6 +5,7 @@
 #include "platform/user/controls/controls.h"
 #include "platform/user/dialogs/dialog.h"
 #include "platform/user/display.h"
+#include "platform/user/docview/docview.h"
 #include "platform/user/input.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
