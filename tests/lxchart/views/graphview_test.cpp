@@ -282,6 +282,32 @@ TEST_F(ChartViewTest, ABandAcrossIndicesAndGroupsAsksWhatToNarrow) {
   EXPECT_EQ(Zoomable(), 1);
 }
 
+TEST_F(ChartViewTest, GanttZoomsKeepWholeBarPairs) {
+  QVGraphDisplay* d = AddDisplay(GANTT, AXIS_GANTT);
+  SetData({{1, 2, 3}, {4, 5, 6}, {2, 3, 4}, {5, 6, 7}});
+  Paint();
+  const CRect r(d->GetDataRect());
+  const CPoint top(r.left + 3, r.top + 10), bottom(r.left + 3, r.bottom - 10), topEnd(r.left + 40, r.top + 12);
+  ASSERT_EQ(chart->HitTest(top.x, top.y), nullptr);
+  QVGraphPosition upper(chart, top.x, top.y, view), lower(chart, bottom.x, bottom.y, view);
+  ASSERT_TRUE(upper.HasGroup() && lower.HasGroup());
+  ASSERT_FALSE(upper.HasIndex());
+  const int high = std::max(upper.GetGroup(), lower.GetGroup()), low = std::min(upper.GetGroup(), lower.GetGroup());
+  Drag(top, bottom);
+  EXPECT_EQ(d->GetMinGroup(), low / 2 * 2);
+  EXPECT_EQ(d->GetMaxGroup(), high % 2 == 0 ? high + 1 : high);
+  EXPECT_EQ(d->GetMinGroup() % 2, 0);
+  EXPECT_EQ(d->GetMaxGroup() % 2, 1);
+  view->ZoomOut(FALSE);
+  EXPECT_EQ(d->GetMaxGroup(), -1);
+  // One row: its pair, from its even group to the odd one after it.
+  Paint();
+  AdvanceMessageClock(1000);
+  Drag(top, topEnd);
+  EXPECT_EQ(d->GetMinGroup(), upper.GetGroup() / 2 * 2);
+  EXPECT_EQ(d->GetMaxGroup(), upper.GetGroup() / 2 * 2 + 1);
+}
+
 TEST_F(ChartViewTest, TheValueTipShowsAfterTheMouseRests) {
   AddDisplay(VBAR, AXIS_CLASSIC);
   SetData({{100, 10, 60}});
@@ -450,6 +476,28 @@ TEST_F(ChartViewTest, PaletteDevicesGetTheViewsPalette) {
   auto* paletteView = static_cast<QVGraphView*>(other->GetNextView(pos));
   EXPECT_EQ(paletteView->SendMessage(WM_QUERYNEWPALETTE), TRUE);
   EXPECT_EQ(view->SendMessage(WM_QUERYNEWPALETTE), FALSE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartViewTest, AViewOnAnotherDocumentDrawsAndStartsNothing) {
+  CMultiDocTemplate plain(0, RUNTIME_CLASS(ZEKComDoc), RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(QVGraphView));
+  CDocument* other = plain.OpenDocumentFile(nullptr, TRUE);
+  ASSERT_NE(other, nullptr);
+  POSITION pos = other->GetFirstViewPosition();
+  auto* lonely = static_cast<QVGraphView*>(other->GetNextView(pos));
+  EXPECT_EQ(lonely->GetGraph(), nullptr);
+  lonely->Invalidate();
+  lonely->UpdateWindow();
+  lonely->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  EXPECT_FALSE(lonely->IsRubberBandActive());
+  lonely->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 40));
+  lonely->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
+  lonely->SendMessage(WM_TIMER, ID_TIMER_DATATIP);
+  EXPECT_FALSE(lonely->GetTip().IsTipVisible());
+  plain.CloseAllDocuments(FALSE);
 }
 
 }  // namespace
