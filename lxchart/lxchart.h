@@ -30,6 +30,7 @@
 #include "lxchart/components/qvgraphlabel.h"
 #include "lxchart/components/qvgraphlabelblock.h"
 #include "lxchart/components/qvgraphlegend.h"
+#include "lxchart/components/qvgtextpanel.h"
 #include "lxchart/display/qvgdisplaybase.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphposition.h"

@@ -166,6 +166,14 @@ std::vector<GalleryChart> GalleryCharts() {
                     GALLERY_CODE({
                       chart.SetLabelText("Two signals", 1);
                       Signals(chart, 2, 60);
+                      // A template line carries the panel's fonts; its texts are set here.
+                      if (auto* panel = dynamic_cast<QVGTextPanel*>(chart.GetComponent(0, QVG_TEXTPANEL))) {
+                        panel->SetTitleOrientation(QVG_TITLE_LEFT);
+                        panel->SetTitleText("About", 1);
+                        panel->SetBodyText("Two slowly varying signals, each with a fast ripple, "
+                                           "sampled at 60 points.", 1);
+                        panel->GetTitleStyle()->RGBColorA = RGB(40, 70, 140);
+                      }
                     })});
   charts.push_back({"hbar", "Horizontal bars from a template", "hbar.qgt",
                     GALLERY_CODE({

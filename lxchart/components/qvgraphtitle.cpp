@@ -214,9 +214,15 @@ int QVGraphTitle::CalcAutoFontSize() {
   CRect device;
   GetGraphRect()->GetDeviceRect(&device, dc, GetDrawWnd());
   const CRect inner = GetInnerRect(device);
-  const int W = inner.right - inner.left;
-  const int H = inner.bottom - inner.top;
-  const BOOL wrap = (Style & QVG_FONT_NOWRAP) == 0;
+  return FitFontHeight(Title, inner.right - inner.left, inner.bottom - inner.top, (Style & QVG_FONT_NOWRAP) == 0,
+                       [&](int h) { return FontFromCache(chart, -h, 0, measureDC->m_hDC, nullptr); });
+}
+
+int QVGraphTitle::FitFontHeight(const char* text, int W, int H, BOOL wrap,
+                                const std::function<HFONT(int)>& trialFont) {
+  CDC* dc = GetDrawDC();
+  CDC* measureDC = GetMeasureDC();
+  if (dc == nullptr || measureDC == nullptr) return -10;
   const int step = std::max(1, (int)GetPrintScaleY(dc));
   const int floor = 3 * step;
 
@@ -228,11 +234,11 @@ int QVGraphTitle::CalcAutoFontSize() {
       growing = false;
     } else {
       CFont font;
-      font.Attach(FontFromCache(chart, -h, 0, measureDC->m_hDC, nullptr));
+      font.Attach(trialFont(h));
       // Selected where MeasureText measures.
       CFont* old = measureDC->SelectObject(&font);
       SIZE size;
-      MeasureText(&size, Title, wrap, W);
+      MeasureText(&size, text, wrap, W);
       measureDC->SelectObject(old);
       font.Detach();
       if (size.cx == 0 || size.cy == 0) return -10;

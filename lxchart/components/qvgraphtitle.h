@@ -1,6 +1,8 @@
 #pragma once
 // A block of text drawn inside the component's rectangle, and the base of
 // every text-carrying component: font, line breaking, measuring, auto size.
+#include <functional>
+
 #include "lxchart/model/qvgraphcomponent.h"
 #include "platform/gdi/gdi.h"
 
@@ -79,6 +81,10 @@ protected:
   CDC* GetMeasureDC();
   // The line height of the font selected in dc.
   int GetLineHeight(CDC* dc);
+  // The auto-size search: from 10 points up while the text fits W x H, then
+  // down until it fits; answers a negative pixel height, -10 for a text that
+  // measures nothing. trialFont answers the cached font of a pixel height.
+  int FitFontHeight(const char* text, int W, int H, BOOL wrap, const std::function<HFONT(int)>& trialFont);
   // The chart's cached font of FaceName and Style at that size and angle.
   HFONT FontFromCache(QVGraph* chart, int size, int angle, HDC hdc, LOGFONT* logFont);
   // Copies the LOGFONT kept by SetLogFont, for the subclasses that adjust it.

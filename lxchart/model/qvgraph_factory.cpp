@@ -19,6 +19,7 @@
 #include "lxchart/components/qvggridlines.h"
 #include "lxchart/components/qvgindexscale.h"
 #include "lxchart/components/qvgtickmarks.h"
+#include "lxchart/components/qvgtextpanel.h"
 #include "lxchart/display/qvgcompounddisplay.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraph.h"
@@ -81,6 +82,7 @@ QVGraphComponent* QVGraph::NewComponentOfType(int typeId, int graphType, int axi
     case QVG_LEGEND: return new QVGraphLegend;
     case QVG_LABEL: return new QVGraphLabel;
     case QVG_LABELBLOCK: return new QVGraphLabelBlock;
+    case QVG_TEXTPANEL: return new QVGTextPanel;
     case QVG_COMPOUNDDISPLAY: return NewCompoundDisplay(graphType, axisType);
     default: return nullptr;
   }

@@ -8,6 +8,7 @@
 #include "lxchart/components/qvgraphlabelblock.h"
 #include "lxchart/components/qvgraphlegend.h"
 #include "lxchart/components/qvgraphtitle.h"
+#include "lxchart/components/qvgtextpanel.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphexception.h"
 #include "lxchart/model/templatetext.h"
@@ -61,7 +62,7 @@ QVGraphComponent* CreateForKeyword(TemplateKeyword keyword) {
     case KW_DATA: return CreateByClassName("QVGraphDisplay");
     case KW_LABEL: return new QVGraphLabel;
     case KW_LABELBLOCK: return new QVGraphLabelBlock;
-    case KW_TEXTPANEL: return CreateByClassName("QVGTextPanel");
+    case KW_TEXTPANEL: return new QVGTextPanel;
     case KW_DATAWATCHER: return CreateByClassName("QVGDataWatcher");
     default: return nullptr;
   }

@@ -43,7 +43,7 @@ TEST(ChartFactory, IdsWithoutAClassAnswerNullAndAddNothing) {
   QVGraph chart;
   RECT r = {0, 0, 100, 100};
   const int ids[] = {QVG_COMPONENT,
-                     QVG_TEXTPANEL, QVG_DATAWATCHER, QVG_COMPOUND, 53536, QVG_AXISMANAGER, 0, -1};
+                     QVG_DATAWATCHER, QVG_COMPOUND, 53536, QVG_AXISMANAGER, 0, -1};
   for (int id : ids) EXPECT_EQ(chart.CreateComponent(id, 0, &r, 1, 0x10, 0x100, 0, 0), nullptr) << id;
   EXPECT_TRUE(chart.GetComponentList()->IsEmpty());
 }
