@@ -143,6 +143,25 @@ void WindField(QVGraph& chart) {
   }
 }
 
+// Two directional patterns round the full circle: groups in pairs, the
+// angles in degrees and the magnitudes at the same indices.
+void DirectionalPatterns(QVGraph& chart) {
+  const char* const names[] = {"Wind", "Speed", "Gusts", "Peak"};
+  for (int group = 0; group < 4; ++group) chart.SetGroupText(group, names[group], 0);
+  for (int index = 0; index <= 36; ++index) {
+    const double angle = index * 10.0, a = angle * 3.1415926 / 180;
+    chart.SetValue(index, 0, angle);
+    chart.SetValue(index, 1, std::round((6 + 3 * std::cos(3 * a)) * 10) / 10);
+    chart.SetValue(index, 2, angle);
+    chart.SetValue(index, 3, std::round((3 + 1.5 * std::sin(2 * a + 0.5)) * 10) / 10);
+    // Plain lines, each pair in its own colour.
+    for (int group : {0, 2}) {
+      QVGraphStyle* style = chart.FindDataItem(index, group)->GetStyle();
+      style->Style = (style->Style & ~QVG_OBJECTTYPE_MASK) | 0x400;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<GalleryChart> GalleryCharts() {
@@ -278,6 +297,11 @@ std::vector<GalleryChart> GalleryCharts() {
                     GALLERY_CODE({
                       CodeDisplay(chart, STRATAHBARG100, AXIS_AUTOMATIC);
                       QuarterlySales(chart);
+                    })});
+  charts.push_back({"polar_code", "Polar lines of angle and magnitude pairs built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, POLAR, AXIS_AUTOMATIC);
+                      DirectionalPatterns(chart);
                     })});
   return charts;
 }

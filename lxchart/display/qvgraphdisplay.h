@@ -3,6 +3,7 @@
 // and pseudo-3-D axes (line, bar, stacked bar, area, freestyle), their
 // ranges, frames and axes. The other families are reached through the same
 // dispatch and added here as they are built.
+#include <functional>
 #include <vector>
 
 #include "lxchart/display/qvgdisplaybase.h"
@@ -84,6 +85,14 @@ public:
   void DrawStrataHBarGroup() override;
   void DrawStrataVBarGroupAxes() override;
   void DrawStrataHBarGroupAxes() override;
+
+  // Polar charts: (angle, magnitude) group pairs around a centre, with the
+  // angle labels round the plot and the magnitude scale up the vertical
+  // radius.
+  void CalcPolarRange() override;
+  void DrawPolarGrid() override;
+  void DrawPolarAxes() override;
+  void DrawPolar() override;
 
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
@@ -205,4 +214,20 @@ protected:
   void PrepareXYScale(QVGDecimalScale* scale, BOOL moveOverlaps, const CScale& range, double step,
                       const CString& format, CPtrList* ticks);
   void ApplyEqualScaling(QVGDecimalScale* xScale, QVGDecimalScale* yScale);
+
+  // Polar charts.
+  struct RadialFrame {
+    int cx, cy;     // the centre
+    double r;       // plot radius
+    double labelR;  // radius of the label ring
+  };
+  RadialFrame GetRadialFrame() const;
+  // The point at distance rho in the screen direction angle (radians).
+  POINT GetRadialPoint(const RadialFrame& f, double angle, double rho) const;
+  // Circles at the value ticks and spokes at the given screen angles.
+  void DrawRadialGrid(const RadialFrame& f, const std::vector<double>& spokes);
+  // The label ring (text(k) names label k) and the value scale over range;
+  // labelStep < 0 lets the scale choose its own step.
+  void DrawRadialAxes(const CScale& range, const std::vector<double>& angles,
+                      const std::function<CString(int)>& text, double labelStep);
 };

@@ -224,8 +224,11 @@ void QVGraphPosition::CalcPosition(QVGraphComponent* display) {
     case VECTOR_TAIL:
     case VECTOR_CENTER:
     case VECTOR_OFFSET: MapXY(d, graph); break;
+    case WEB:
+    case AREAWEB:
+    case POLAR:
+    case AREAPOLAR: MapRadial(d, graph); break;
     default:
-      // The web and polar mappings come with their chart families.
       if (graph > STRATAHBARG100) CalcCustomPosition(display);
       break;
   }
@@ -320,4 +323,47 @@ void QVGraphPosition::MapXY(QVGDisplayBase* d, int graph) {
   }
   if (ValueOverRange(yRange, logY, g.B - Point.y, g.B - g.T, &YValue)) Flags |= QVG_POS_Y_VALID;
   if (ValueOverRange(xRange, logX, Point.x - g.L, g.R - g.L, &XValue)) Flags |= QVG_POS_X_VALID;
+}
+
+void QVGraphPosition::MapRadial(QVGDisplayBase* d, int graph) {
+  const BOOL polar = graph == POLAR || graph == AREAPOLAR;
+  Flags = (Flags & ~QVG_POS_KIND_MASK) | (polar ? QVG_POS_KIND_POLAR : QVG_POS_KIND_WEB);
+  const Geometry g = GeometryOf(d);
+  // The centre and radius the chart was drawn with, in integer halves.
+  const double cx = (int)g.L + (int)(g.R - g.L) / 2, cy = (int)g.T + (int)(g.B - g.T) / 2;
+  const double dx = Point.x - cx, dy = Point.y - cy;
+  const double radius = std::min(g.B - g.T, g.R - g.L) * 0.8 * 0.5;
+  const CScale range = polar && !d->UserYScale.IsClean() ? d->UserYScale : d->Scale;
+  // A log axis is read back to a value, as the other mappings answer, over
+  // the decades the chart was drawn with.
+  const BOOL log = d->GetStyle()->GetLogScale();
+  const double span = log ? d->YSpan : range.GetRange();
+  if (radius > 0.0 && span > 0.0) {
+    const double units = std::hypot(dx, dy) / (radius / span);
+    double v;
+    if (log)
+      v = std::pow(10.0, (range.Min > 0.0 ? std::log10(range.Min) : -3.0) + units);
+    else
+      v = range.Min + units;
+    if (std::isfinite(v)) {
+      YValue = v;
+      Flags |= QVG_POS_Y_VALID;
+    }
+  }
+  const double a = (dx == 0.0 && dy == 0.0) ? 0.0 : std::atan2(dy, dx);
+  if (polar) {
+    XValue = a * 180.0 / 3.1415926 + 90.0;
+    Flags |= QVG_POS_X_VALID;
+    return;
+  }
+  if (d->IndexCount <= 0) return;
+  const double step = 6.2831852 / d->IndexCount;
+  double z = a + 1.5707963 + step / 2;
+  if (z < 0.0) z += 6.2831852;
+  if (z >= 6.2831852) z -= 6.2831852;
+  const double i = std::trunc(z / step);
+  if (i >= 0.0 && i < d->IndexCount) {
+    Index = (int)i + d->FirstIndex;
+    Flags |= QVG_POS_INDEX_VALID;
+  }
 }

@@ -78,4 +78,6 @@ private:
   void MapVertical(QVGDisplayBase* d, int graph);
   void MapHorizontal(QVGDisplayBase* d, int graph);
   void MapXY(QVGDisplayBase* d, int graph);
+  // Web and polar charts: distance from the centre and direction.
+  void MapRadial(QVGDisplayBase* d, int graph);
 };
