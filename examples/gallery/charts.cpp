@@ -303,5 +303,10 @@ std::vector<GalleryChart> GalleryCharts() {
                       CodeDisplay(chart, POLAR, AXIS_AUTOMATIC);
                       DirectionalPatterns(chart);
                     })});
+  charts.push_back({"web_code", "A web of quarterly sales built in code", "",
+                    GALLERY_CODE({
+                      CodeDisplay(chart, WEB, AXIS_AUTOMATIC);
+                      QuarterlySales(chart, 3);
+                    })});
   return charts;
 }

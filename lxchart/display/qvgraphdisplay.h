@@ -88,11 +88,15 @@ public:
 
   // Polar charts: (angle, magnitude) group pairs around a centre, with the
   // angle labels round the plot and the magnitude scale up the vertical
-  // radius.
+  // radius. Web charts share their centre, radii and label placement, with
+  // one spoke per index.
   void CalcPolarRange() override;
   void DrawPolarGrid() override;
   void DrawPolarAxes() override;
   void DrawPolar() override;
+  void DrawWebGrid() override;
+  void DrawWebAxes() override;
+  void DrawWeb() override;
 
 protected:
   // The value of an item for plotting, FALSE for a null item or a value that
@@ -215,7 +219,7 @@ protected:
                       const CString& format, CPtrList* ticks);
   void ApplyEqualScaling(QVGDecimalScale* xScale, QVGDecimalScale* yScale);
 
-  // Polar charts.
+  // Polar and web charts.
   struct RadialFrame {
     int cx, cy;     // the centre
     double r;       // plot radius
