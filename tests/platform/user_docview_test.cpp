@@ -235,10 +235,10 @@ TEST_F(DocViewTest, FileNewChoosesTheTemplate) {
   SetMessageWaitHook([] {
     CWnd* dialog = CWnd::GetActiveWindow();
     if (!dialog) return;
-    auto* list = static_cast<CListBox*>(dialog->GetDlgItem(101));
+    HWND list = ::GetDlgItem(dialog->m_hWnd, 101);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetCount(), 2);
-    list->SetCurSel(1);
+    ASSERT_EQ(::SendMessage(list, LB_GETCOUNT, 0, 0), 2);
+    ::SendMessage(list, LB_SETCURSEL, 1, 0);
     dialog->SendMessage(WM_COMMAND, IDOK);
   });
   manager.OnFileNew();

@@ -29,7 +29,8 @@ public:
 protected:
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    auto* list = static_cast<CListBox*>(GetDlgItem(101));
+    m_list.SubclassDlgItem(101, this);
+    CListBox* list = &m_list;
     for (POSITION pos = m_templates->GetHeadPosition(); pos;) {
       auto* t = static_cast<CDocTemplate*>(m_templates->GetNext(pos));
       CString name;
@@ -41,14 +42,14 @@ protected:
     return TRUE;
   }
   void OnOK() override {
-    auto* list = static_cast<CListBox*>(GetDlgItem(101));
-    int row = list->GetCurSel();
-    m_pSelected = row >= 0 ? reinterpret_cast<CDocTemplate*>(list->GetItemData(row)) : nullptr;
+    int row = m_list.GetCurSel();
+    m_pSelected = row >= 0 ? reinterpret_cast<CDocTemplate*>(m_list.GetItemData(row)) : nullptr;
     CDialog::OnOK();
   }
 
 private:
   const CPtrList* m_templates;
+  CListBox m_list;
 };
 
 }  // namespace
