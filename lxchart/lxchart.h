@@ -51,3 +51,4 @@
 #include "lxchart/components/qvgindexbar.h"
 #include "lxchart/display/qvgaxismanager.h"
 #include "lxchart/display/qvgcompounddisplay.h"
+#include "lxchart/xml/xml.h"

@@ -10,6 +10,7 @@
 
 class LXAPI QVGDecimalScale : public QVGraphLabelBlock {
   DECLARE_SERIAL(QVGDecimalScale)
+  friend class QVGDecimalScaleFTR;
 public:
   QVGDecimalScale();
   QVGDecimalScale(int x1, int y1, int x2, int y2, double min, double max, double resolution, const CString& format);

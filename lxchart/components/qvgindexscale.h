@@ -7,6 +7,7 @@
 
 class LXAPI QVGIndexScale : public QVGDecimalScale {
   DECLARE_SERIAL(QVGIndexScale)
+  friend class QVGIndexScaleFTR;
 public:
   QVGIndexScale();
 

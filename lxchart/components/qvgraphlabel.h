@@ -27,6 +27,7 @@ enum QVGLabelShape { QVG_LABEL_BOX = 0, QVG_LABEL_CIRCLE = 3, QVG_LABEL_FLASH = 
 
 class LXAPI QVGraphLabel : public QVGraphTitle {
   DECLARE_SERIAL(QVGraphLabel)
+  friend class QVGraphLabelFTR;
 public:
   QVGraphLabel();
   ~QVGraphLabel() override;

@@ -10,6 +10,7 @@
 
 class LXAPI QVGraphLabelBlock : public QVGraphLabel {
   DECLARE_SERIAL(QVGraphLabelBlock)
+  friend class QVGraphLabelBlockFTR;
 public:
   QVGraphLabelBlock();
   ~QVGraphLabelBlock() override;

@@ -22,6 +22,7 @@ enum QVGTitleJustification { QVG_JUSTIFY_LEFT = 0, QVG_JUSTIFY_RIGHT = 1, QVG_JU
 
 class LXAPI QVGraphTitle : public QVGraphComponent {
   DECLARE_SERIAL(QVGraphTitle)
+  friend class QVGraphTitleFTR;
 public:
   QVGraphTitle();
   ~QVGraphTitle() override;

@@ -5,6 +5,7 @@
 
 class LXAPI QVGraphTitleResizeable : public QVGraphTitle {
   DECLARE_SERIAL(QVGraphTitleResizeable)
+  friend class QVGraphTitleResizeableFTR;
 public:
   QVGraphTitleResizeable();
   ~QVGraphTitleResizeable() override = default;

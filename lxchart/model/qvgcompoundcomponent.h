@@ -8,6 +8,7 @@
 
 class LXAPI QVGCompoundComponent : public QVGraphComponent {
   DECLARE_SERIAL(QVGCompoundComponent)
+  friend class QVGCompoundComponentFTR;
 public:
   QVGCompoundComponent();
   ~QVGCompoundComponent() override;

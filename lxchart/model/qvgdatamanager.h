@@ -10,6 +10,7 @@
 
 class LXAPI QVGDataManager : public CObject {
   DECLARE_SERIAL(QVGDataManager)
+  friend class QVGDataManagerFTR;
 public:
   QVGDataManager();
   ~QVGDataManager() override;

@@ -22,6 +22,9 @@ class QVGDataManager;
 class QVGraphData;
 class QVGraphDataList;
 class QVGraphAnnotationList;
+namespace quorvane::plinth {
+class IXMLArchive;
+}
 
 // Component type ids (string-table ids of the kind names).
 enum QVGComponentType {
@@ -58,6 +61,7 @@ enum QVGComponentType {
 
 class LXAPI QVGraph : public CObject {
   DECLARE_SERIAL(QVGraph)
+  friend class QVGraphFTR;
 public:
   QVGraph();
   // A NULL manager is allowed: every data operation then answers 0 or nothing.
@@ -67,6 +71,16 @@ public:
   QVGraph& operator=(const QVGraph&) = delete;
 
   void Serialize(CArchive& ar) override;
+
+  // XML documents of the chart, under the object "Chart". Loading replaces
+  // the components, the style and the data. A damaged document raises
+  // CXMLArchiveException, a file that cannot be read or written
+  // CFileException; the chart may then hold part of the document.
+  void XMLSerialize(quorvane::plinth::IXMLArchive& archive);
+  void SaveXMLFile(const char* path);
+  void LoadXMLFile(const char* path);
+  CString SaveXMLText();
+  void LoadXMLText(const char* text, size_t length);
 
   // Hit-test records.
   virtual BOOL GetFeedbackState();

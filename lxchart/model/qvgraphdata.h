@@ -9,6 +9,7 @@
 
 class LXAPI QVGraphData : public CObject {
   DECLARE_SERIAL(QVGraphData)
+  friend class QVGraphDataFTR;
 public:
   QVGraphData();
   // The text becomes the annotation of code 1; the style kind stays 0.

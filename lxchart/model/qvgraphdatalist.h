@@ -13,6 +13,7 @@ class QVGDynamicElement;
 
 class LXAPI QVGraphDataList : public CObList {
   DECLARE_SERIAL(QVGraphDataList)
+  friend class QVGraphDataListFTR;
 public:
   QVGraphDataList();
   // The group text for the code; the style kind stays 0.

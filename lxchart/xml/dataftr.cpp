@@ -1,0 +1,173 @@
+#include "lxchart/xml/dataftr.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "lxchart/xml/oblistftr.h"
+#include "lxchart/xml/valueftr.h"
+#include "lxchart/xml/xmlvalues.h"
+
+using namespace quorvane::plinth;
+
+IMPLEMENT_FTR_FACTORY(QVGraphData, QVGraphDataFTR)
+IMPLEMENT_FTR_FACTORY(QVGraphDynamicData, QVGraphDynamicDataFTR)
+IMPLEMENT_FTR_FACTORY(QVGraphDataList, QVGraphDataListFTR)
+IMPLEMENT_FTR_FACTORY(QVGDataManager, QVGDataManagerFTR)
+IMPLEMENT_FTR_FACTORY(QVGDynamicDataManager, QVGDynamicDataManagerFTR)
+
+void QVGraphDataFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphData& d = *m_pQVGraphData;
+  XMLSerializeOwnedList(ar, "AnnotationList", d.AnnotationList, RUNTIME_CLASS(QVGraphAnnotation));
+  XMLMember<QVGraphStyleFTR>(ar, "GraphStyle", d.GraphStyle);
+  XMLMember<CScaleFTR>(ar, "HiLoValue", d.HiLoValue);
+  XMLDouble(ar, "Curr_Value", d.Curr_Value);
+  XMLInt(ar, "Data_NULL", d.Data_NULL);
+}
+
+namespace {
+
+double BitsAsDouble(ULONGLONG bits) {
+  double value;
+  memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+ULONGLONG DoubleAsBits(double value) {
+  ULONGLONG bits;
+  memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace
+
+void QVGraphDynamicDataFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphDataFTR::XMLSerialize(ar);
+  QVGraphDynamicData& d = *m_pQVGraphDynamicData;
+  char name[40];
+  if (ar.IsStoring()) {
+    ar.WriteInt("Cyclic", d.IsCyclic());
+    ar.WriteInt("HiLo", d.IsHiLo());
+    ar.WriteInt("Ready", d.IsReady());
+    ar.WriteUInt("BufferSize", d.GetCount());
+    ar.WriteInt("DataType", d.GetDataType());
+    ar.WriteUInt("GrowSize", (UINT)d.GetGrowSize());
+    if (!d.IsReady()) return;
+    for (UINT i = 0; i < d.GetCount(); ++i) {
+      snprintf(name, sizeof name, "DynamicDataBuffer_%u", i);
+      ar.WriteDouble(name, BitsAsDouble(d.GetElementBits(i)));
+      if (d.IsHiLo()) {
+        CScale range;
+        d.GetElementHiLo(i, &range);
+        snprintf(name, sizeof name, "HiLoBuffer_%u", i);
+        XMLMember<CScaleFTR>(ar, name, range);
+      }
+    }
+    return;
+  }
+  int cyclic = d.IsCyclic(), hiLo = d.IsHiLo(), ready = d.IsReady(), dataType = d.GetDataType();
+  UINT count = d.GetCount(), growSize = (UINT)d.GetGrowSize();
+  ar.ReadInt("Cyclic", &cyclic, 0);
+  ar.ReadInt("HiLo", &hiLo, 0);
+  ar.ReadInt("Ready", &ready, 0);
+  ar.ReadUInt("BufferSize", &count, 0);
+  ar.ReadInt("DataType", &dataType, 0);
+  ar.ReadUInt("GrowSize", &growSize, 0);
+  if (dataType < QVGDYN_UNTYPED || dataType > QVGDYN_CHAR)
+    throw new CXMLArchiveException(CArchiveException::badSchema, "A dynamic buffer has an unknown data type.");
+  // The elements are collected as they are read, never allocated from the
+  // stored count: a count beyond the document stops at the first missing
+  // element.
+  std::vector<ULONGLONG> elements;
+  std::vector<CScale> ranges;
+  if (ready) {
+    for (UINT i = 0; i < count; ++i) {
+      snprintf(name, sizeof name, "DynamicDataBuffer_%u", i);
+      double value = 0.0;
+      ar.ReadDouble(name, &value, XML_READ_REQUIRED);
+      elements.push_back(DoubleAsBits(value));
+      if (hiLo) {
+        CScale range;
+        CScale* target = &range;
+        CScaleFTR formatter(target, LoadResourceString(CScaleFTR::ElementTypeId));
+        snprintf(name, sizeof name, "HiLoBuffer_%u", i);
+        ar.ReadObject(name, &formatter, XML_READ_REQUIRED);
+        ranges.push_back(range);
+      }
+    }
+  }
+  if (!d.RestoreBuffer(cyclic, hiLo, ready, (UINT)elements.size(), dataType, (int)growSize)) AfxThrowMemoryException();
+  for (UINT i = 0; i < (UINT)elements.size(); ++i) d.SetElementBits(i, elements[i]);
+  for (UINT i = 0; i < (UINT)ranges.size(); ++i) d.SetElementHiLo(i, ranges[i]);
+}
+
+void QVGraphDataListFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphDataList& l = *m_pQVGraphDataList;
+  CObList& items = l;
+  if (ar.IsStoring()) {
+    WriteOwnedList(ar, "GraphDataList", items, RUNTIME_CLASS(QVGraphData));
+  } else {
+    CObList loaded(10);
+    if (ReadOwnedList(ar, "GraphDataList", loaded, RUNTIME_CLASS(QVGraphData))) {
+      // For a dynamic group this drops the fresh buffer the list was made
+      // with: the stored one takes its place.
+      l.RemoveAll();
+      items.AddTail(&loaded);
+      loaded.RemoveAll();
+    }
+  }
+  XMLSerializeOwnedList(ar, "AnnotationList", l.AnnotationList, RUNTIME_CLASS(QVGraphAnnotation));
+  XMLMember<QVGraphStyleFTR>(ar, "GraphStyle", l.GraphStyle);
+  int dynamic = l.Dynamic_Data;
+  XMLInt(ar, "Dynamic_Data", dynamic);
+  if (ar.IsLoading()) {
+    // A dynamic group is read through its head buffer.
+    if (dynamic && !l.IsEmpty() && !l.CObList::GetHead()->IsKindOf(RUNTIME_CLASS(QVGraphDynamicData)))
+      throw new CXMLArchiveException(CArchiveException::badClass, "A dynamic group holds no buffer at its head.");
+    l.SetDynamic(dynamic);
+    l.ResetCursor();
+  }
+}
+
+void QVGDataManagerFTR::XMLSerializeGroups(IXMLArchive& ar, QVGDataManager& manager, const char* countKey) {
+  char name[32];
+  if (ar.IsStoring()) {
+    ar.WriteInt(countKey, manager.GetGroupCount());
+    int i = 0;
+    for (POSITION pos = manager.GetFirstGroupPosition(); pos; ++i) {
+      QVGraphDataList* group = manager.GetNextGroup(pos);
+      QVGraphDataListFTR formatter(group, LoadResourceString(QVGraphDataListFTR::ElementTypeId));
+      snprintf(name, sizeof name, "Element%d", i);
+      ar.WriteObject(name, &formatter);
+    }
+    return;
+  }
+  int count = 0;
+  if (!ar.ReadInt(countKey, &count, 0)) return;
+  if (count < 0) throw new CXMLArchiveException(CArchiveException::badIndex, "The number of groups is negative.");
+  CPtrList loaded(10);
+  try {
+    // Every group must be present, so the loop ends with the document.
+    for (int i = 0; i < count; ++i) {
+      std::unique_ptr<QVGraphDataList> list(manager.CreateDataList());
+      QVGraphDataList* target = list.get();
+      QVGraphDataListFTR formatter(target, LoadResourceString(QVGraphDataListFTR::ElementTypeId));
+      snprintf(name, sizeof name, "Element%d", i);
+      ar.ReadObject(name, &formatter, XML_READ_REQUIRED);
+      loaded.AddTail(list.get());
+      list.release();
+    }
+  } catch (...) {
+    while (!loaded.IsEmpty()) delete static_cast<QVGraphDataList*>(loaded.RemoveHead());
+    throw;
+  }
+  manager.DeleteGroups();
+  manager.Groups.AddTail(&loaded);
+  manager.ResetGroupCursor();
+}
+
+void QVGDataManagerFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGDataManager& m = *m_pQVGDataManager;
+  XMLSerializeOwnedList(ar, "GraphAnnotationList", m.GraphAnnotationList, RUNTIME_CLASS(QVGraphAnnotation));
+  XMLSerializeGroups(ar, m, "DataCount");
+}

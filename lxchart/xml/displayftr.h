@@ -1,0 +1,29 @@
+#pragma once
+// Formatters of the plot displays. The graph and axis types travel in the
+// style word of "GraphStyle".
+#include "lxchart/display/qvgraphdisplay.h"
+#include "lxchart/xml/titleftr.h"
+
+// Registered for its name, but the class cannot be created from a document.
+class LXAPI QVGDisplayBaseFTR : public QVGraphTitleFTR {
+  DECLARE_FTR_FACTORY(QVGDisplayBaseFTR, 53733)
+public:
+  QVGDisplayBaseFTR(QVGDisplayBase*& object, const char* elementType)
+      : QVGraphTitleFTR(quorvane::plinth::BaseReference<QVGraphTitle>(object), elementType),
+        m_pQVGDisplayBase(object) {}
+  void XMLSerialize(quorvane::plinth::IXMLArchive& archive) override;
+
+private:
+  QVGDisplayBase*& m_pQVGDisplayBase;
+};
+
+class LXAPI QVGraphDisplayFTR : public QVGDisplayBaseFTR {
+  DECLARE_FTR_FACTORY(QVGraphDisplayFTR, 53734)
+public:
+  QVGraphDisplayFTR(QVGraphDisplay*& object, const char* elementType)
+      : QVGDisplayBaseFTR(quorvane::plinth::BaseReference<QVGDisplayBase>(object), elementType),
+        m_pQVGraphDisplay(object) {}
+
+private:
+  QVGraphDisplay*& m_pQVGraphDisplay;
+};

@@ -1,0 +1,72 @@
+#include "lxchart/xml/titleftr.h"
+
+#include "lxchart/xml/oblistftr.h"
+#include "lxchart/xml/xmlvalues.h"
+
+using namespace quorvane::plinth;
+
+IMPLEMENT_FTR_FACTORY(QVGraphTitle, QVGraphTitleFTR)
+IMPLEMENT_FTR_FACTORY(QVGraphTitleResizeable, QVGraphTitleResizeableFTR)
+IMPLEMENT_FTR_FACTORY(QVGraphLabel, QVGraphLabelFTR)
+IMPLEMENT_FTR_FACTORY(QVGraphLabelBlock, QVGraphLabelBlockFTR)
+
+void QVGraphTitleFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphComponentFTR::XMLSerialize(ar);
+  QVGraphTitle& t = *m_pQVGraphTitle;
+  XMLInt(ar, "Justification", t.Justification);
+  XMLDWord(ar, "RGBTextColor", t.RGBTextColor);
+  XMLInt(ar, "Size", t.Size);
+  XMLInt(ar, "Style", t.Style);
+  XMLString(ar, "Title", t.Title);
+  XMLString(ar, "FaceName", t.FaceName);
+  if (ar.IsLoading()) t.FontChanged = TRUE;
+  XMLInt(ar, "UseOwnText", t.UseOwnText);
+}
+
+void QVGraphTitleResizeableFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphTitleFTR::XMLSerialize(ar);
+  XMLInt(ar, "Resize", m_pQVGraphTitleResizeable->Resize);
+}
+
+void QVGraphLabelFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphTitleFTR::XMLSerialize(ar);
+  QVGraphLabel& l = *m_pQVGraphLabel;
+  XMLSerializeOwnedList(ar, "LabelList", l.LabelList, RUNTIME_CLASS(QVGraphAnnotation));
+  XMLInt(ar, "BlockMember", l.BlockMember);
+  XMLInt(ar, "LabelStandard", l.LabelStandard);
+  XMLInt(ar, "Moveable", l.Moveable);
+  XMLInt(ar, "UseLocalFont", l.UseLocalFont);
+  XMLInt(ar, "VectorStandard", l.VectorStandard);
+  XMLDouble(ar, "PosX", l.PosX);
+  XMLDouble(ar, "PosY", l.PosY);
+  XMLDouble(ar, "VectorX", l.VectorX);
+  XMLDouble(ar, "VectorY", l.VectorY);
+  XMLInt(ar, "LocationPoint", l.LocationPoint);
+  CPoint position(l.TextPosition);
+  XMLPoint(ar, "TextPosition", position);
+  l.TextPosition = position;
+}
+
+void QVGraphLabelBlockFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphLabelFTR::XMLSerialize(ar);
+  QVGraphLabelBlock& b = *m_pQVGraphLabelBlock;
+  if (ar.IsStoring()) {
+    WriteOwnedList(ar, "LabelList", b.Members, RUNTIME_CLASS(QVGraphLabel));
+  } else {
+    CObList loaded(10);
+    if (ReadOwnedList(ar, "LabelList", loaded, RUNTIME_CLASS(QVGraphLabel))) {
+      b.RemoveAllLabels();
+      b.Members.AddTail(&loaded);
+      loaded.RemoveAll();
+    }
+  }
+  XMLInt(ar, "BlockTitle", b.BlockTitle);
+  XMLInt(ar, "CheckOverlaps", b.CheckOverlaps);
+  XMLInt(ar, "LogTickPositions", b.LogTickPositions);
+  for (POSITION pos = b.Members.GetHeadPosition(); pos;)
+    static_cast<QVGraphLabel*>(b.Members.GetNext(pos))->SetParentBlock(&b);
+  if (ar.IsLoading()) {
+    b.BlockRect.SetRectEmpty();
+    b.ResetCursor();
+  }
+}
