@@ -24,6 +24,7 @@
 #include "lxchart/model/qvgstructuredata.h"
 #include "lxchart/model/qvgdatamanager.h"
 #include "lxchart/model/qvgdynamicdatamanager.h"
+#include "lxchart/xml/xml.h"
 #include "lxchart/components/qvgraphbackground.h"
 #include "lxchart/components/qvgraphtitle.h"
 #include "lxchart/components/qvgraphtitleresizeable.h"
@@ -51,4 +52,3 @@
 #include "lxchart/components/qvgindexbar.h"
 #include "lxchart/display/qvgaxismanager.h"
 #include "lxchart/display/qvgcompounddisplay.h"
-#include "lxchart/xml/xml.h"
