@@ -42,6 +42,7 @@ enum QVGLegendSizeFlags {
 
 class LXAPI QVGraphLegend : public QVGraphTitle {
   DECLARE_SERIAL(QVGraphLegend)
+  friend class QVGraphLegendFTR;
 public:
   QVGraphLegend();
   ~QVGraphLegend() override;

@@ -11,6 +11,7 @@ IMPLEMENT_FTR_FACTORY(QVGCompoundComponent, QVGCompoundComponentFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphBackground, QVGraphBackgroundFTR)
 IMPLEMENT_FTR_FACTORY(QVGGridLines, QVGGridLinesFTR)
 IMPLEMENT_FTR_FACTORY(QVGTickMarks, QVGTickMarksFTR)
+IMPLEMENT_FTR_FACTORY(QVGDataWatcher, QVGDataWatcherFTR)
 
 namespace {
 
@@ -96,4 +97,13 @@ void QVGTickMarksFTR::XMLSerialize(IXMLArchive& ar) {
   XMLInt(ar, "TickSize", t.TickLength);
   XMLDouble(ar, "MinorTickSize", t.MinorTickSize);
   XMLInt(ar, "MinorTickRatio", t.MinorTickRatio);
+}
+
+void QVGDataWatcherFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGGridLinesFTR::XMLSerialize(ar);
+  QVGDataWatcher& w = *m_pQVGDataWatcher;
+  XMLInt(ar, "LinkToDisplay", w.LinkToDisplay);
+  XMLDouble(ar, "HighLimit", w.HighLimit);
+  XMLDouble(ar, "LowLimit", w.LowLimit);
+  XMLInt(ar, "ScanType", w.ScanType);
 }

@@ -2,6 +2,7 @@
 // Formatters of the component base, the compound component and the
 // components that draw from a scale's tick positions.
 #include "lxchart/components/qvggridlines.h"
+#include "lxchart/components/qvgdatawatcher.h"
 #include "lxchart/components/qvgraphbackground.h"
 #include "lxchart/components/qvgtickmarks.h"
 #include "lxchart/model/qvgcompoundcomponent.h"
@@ -68,4 +69,16 @@ public:
 
 private:
   QVGTickMarks*& m_pQVGTickMarks;
+};
+
+class LXAPI QVGDataWatcherFTR : public QVGGridLinesFTR {
+  DECLARE_FTR_FACTORY(QVGDataWatcherFTR, 53714)
+public:
+  QVGDataWatcherFTR(QVGDataWatcher*& object, const char* elementType)
+      : QVGGridLinesFTR(quorvane::plinth::BaseReference<QVGGridLines>(object), elementType),
+        m_pQVGDataWatcher(object) {}
+  void XMLSerialize(quorvane::plinth::IXMLArchive& archive) override;
+
+private:
+  QVGDataWatcher*& m_pQVGDataWatcher;
 };

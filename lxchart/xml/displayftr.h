@@ -2,6 +2,7 @@
 // Formatters of the plot displays. The graph and axis types travel in the
 // style word of "GraphStyle".
 #include "lxchart/display/qvgraphdisplay.h"
+#include "lxchart/display/qvgaxismanager.h"
 #include "lxchart/xml/titleftr.h"
 
 // Registered for its name, but the class cannot be created from a document.
@@ -26,4 +27,19 @@ public:
 
 private:
   QVGraphDisplay*& m_pQVGraphDisplay;
+};
+
+// Writes neither the component's nor the compound's keys: only the six role
+// children, their presence flags and the axis line. Loading replaces (and
+// deletes) the children once six components have been read.
+class LXAPI QVGAxisManagerFTR : public QVGCompoundComponentFTR {
+  DECLARE_FTR_FACTORY(QVGAxisManagerFTR, 53712)
+public:
+  QVGAxisManagerFTR(QVGAxisManager*& object, const char* elementType)
+      : QVGCompoundComponentFTR(quorvane::plinth::BaseReference<QVGCompoundComponent>(object), elementType),
+        m_pQVGAxisManager(object) {}
+  void XMLSerialize(quorvane::plinth::IXMLArchive& archive) override;
+
+private:
+  QVGAxisManager*& m_pQVGAxisManager;
 };

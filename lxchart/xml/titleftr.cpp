@@ -9,6 +9,7 @@ IMPLEMENT_FTR_FACTORY(QVGraphTitle, QVGraphTitleFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphTitleResizeable, QVGraphTitleResizeableFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphLabel, QVGraphLabelFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphLabelBlock, QVGraphLabelBlockFTR)
+IMPLEMENT_FTR_FACTORY(QVGraphLegend, QVGraphLegendFTR)
 
 void QVGraphTitleFTR::XMLSerialize(IXMLArchive& ar) {
   QVGraphComponentFTR::XMLSerialize(ar);
@@ -69,4 +70,17 @@ void QVGraphLabelBlockFTR::XMLSerialize(IXMLArchive& ar) {
     b.BlockRect.SetRectEmpty();
     b.ResetCursor();
   }
+}
+
+void QVGraphLegendFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphTitleFTR::XMLSerialize(ar);
+  QVGraphLegend& l = *m_pQVGraphLegend;
+  XMLInt(ar, "AutoSizeX", l.AutoSizeX);
+  XMLInt(ar, "AutoSizeY", l.AutoSizeY);
+  XMLInt(ar, "KeepLeft", l.KeepLeft);
+  XMLInt(ar, "KeepTop", l.KeepTop);
+  XMLDouble(ar, "KeySize", l.KeySize);
+  XMLInt(ar, "MaxChar", l.MaxChar);
+  XMLInt(ar, "MaxLine", l.MaxLine);
+  XMLInt(ar, "Resize", l.Resize);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Formatters of the text components: titles, labels and label blocks.
 #include "lxchart/components/qvgraphlabelblock.h"
+#include "lxchart/components/qvgraphlegend.h"
 #include "lxchart/components/qvgraphtitleresizeable.h"
 #include "lxchart/xml/componentftr.h"
 
@@ -52,4 +53,16 @@ public:
 
 private:
   QVGraphLabelBlock*& m_pQVGraphLabelBlock;
+};
+
+class LXAPI QVGraphLegendFTR : public QVGraphTitleFTR {
+  DECLARE_FTR_FACTORY(QVGraphLegendFTR, 53720)
+public:
+  QVGraphLegendFTR(QVGraphLegend*& object, const char* elementType)
+      : QVGraphTitleFTR(quorvane::plinth::BaseReference<QVGraphTitle>(object), elementType),
+        m_pQVGraphLegend(object) {}
+  void XMLSerialize(quorvane::plinth::IXMLArchive& archive) override;
+
+private:
+  QVGraphLegend*& m_pQVGraphLegend;
 };

@@ -258,6 +258,9 @@ TEST(XMLFactory, EveryClassIsRegisteredUnderItsOwnName) {
       RUNTIME_CLASS(QVGDecimalScale), RUNTIME_CLASS(QVGLogScale), RUNTIME_CLASS(QVGDateScale),
       RUNTIME_CLASS(QVGIndexScale), RUNTIME_CLASS(QVGGroupScale), RUNTIME_CLASS(QVGDisplayBase),
       RUNTIME_CLASS(QVGraphDisplay), RUNTIME_CLASS(QVGraph), RUNTIME_CLASS(QVDynamicGraph),
+      RUNTIME_CLASS(QVGraphLegend), RUNTIME_CLASS(QVGDataWatcher), RUNTIME_CLASS(QVGScaleBar),
+      RUNTIME_CLASS(QVGIndexBar), RUNTIME_CLASS(QVGGroupBar), RUNTIME_CLASS(QVGDateBar), RUNTIME_CLASS(QVGLogBar),
+      RUNTIME_CLASS(QVGAxisManager),
   };
   CFTRFactory& factory = GetFTRFactory();
   for (const CRuntimeClass* c : classes) {

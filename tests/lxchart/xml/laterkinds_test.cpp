@@ -1,0 +1,71 @@
+// Legends, data watchers, scale bars and axis managers in XML.
+#include <string>
+#include <vector>
+
+#include "xml_test_support.h"
+
+TEST(XMLLaterKinds, RoundTripOfEveryKind) {
+  QVGraph chart;
+  chart.SetValue(0, 0, 1.0);
+  chart.AddComponent(new QVGraphDisplay);
+  auto* legend = new QVGraphLegend;
+  chart.AddComponent(legend);
+  auto* watcher = new QVGDataWatcher;
+  watcher->HighLimit = 50.0;
+  watcher->ScanType = 2;
+  chart.AddComponent(watcher);
+  auto* bar = new QVGScaleBar;
+  bar->AxisColor = 0x00112233;
+  bar->ScaleType = 1;
+  chart.AddComponent(bar);
+  chart.AddComponent(new QVGIndexBar);
+  chart.AddComponent(new QVGGroupBar);
+  chart.AddComponent(new QVGDateBar);
+  chart.AddComponent(new QVGLogBar);
+  auto* axis = new QVGAxisManager;
+  axis->SetStartPoint(3, 4);
+  axis->SetEndPoint(300, 4);
+  axis->SetTicks(new QVGTickMarks);
+  chart.AddComponent(axis);
+  const std::string text = SaveText(chart);
+
+  QVGraph loaded;
+  LoadText(loaded, text);
+  EXPECT_EQ(SaveText(loaded), text);
+  const CRuntimeClass* kinds[] = {RUNTIME_CLASS(QVGraphDisplay), RUNTIME_CLASS(QVGraphLegend),
+                                  RUNTIME_CLASS(QVGDataWatcher), RUNTIME_CLASS(QVGScaleBar),
+                                  RUNTIME_CLASS(QVGIndexBar),    RUNTIME_CLASS(QVGGroupBar),
+                                  RUNTIME_CLASS(QVGDateBar),     RUNTIME_CLASS(QVGLogBar),
+                                  RUNTIME_CLASS(QVGAxisManager)};
+  ASSERT_EQ(loaded.GetComponentList()->GetCount(), (INT_PTR)std::size(kinds));
+  for (int n = 0; n < (int)std::size(kinds); ++n) EXPECT_EQ(loaded.GetComponent(n, -1)->GetRuntimeClass(), kinds[n]);
+  auto* back = static_cast<QVGAxisManager*>(loaded.GetComponent(8, -1));
+  EXPECT_EQ(back->GetStartPoint(), CPoint(3, 4));
+  EXPECT_EQ(back->GetComponentList()->GetCount(), 6);
+  EXPECT_NE(back->GetTicks(), nullptr);
+  EXPECT_EQ(static_cast<QVGDataWatcher*>(loaded.GetComponent(2, -1))->HighLimit, 50.0);
+
+  // A group bar writes exactly the keys of a scale bar; an axis manager
+  // neither the component's nor the compound's.
+  const size_t group = text.find("<element name=\"Element5\"");
+  const size_t plain = text.find("<element name=\"Element3\"");
+  EXPECT_EQ(ChildNames(text, "<element name=\"Element5\"", group), ChildNames(text, "<element name=\"Element3\"", plain));
+  EXPECT_EQ(ChildNames(text, "<element name=\"Element8\"", text.find("<element name=\"Element8\"")),
+            (std::vector<std::string>{"Type", "ComponentList", "LabelsOK", "TicksOK", "GridsOK", "WatcherOK",
+                                      "DisplayOK", "TitleOK", "Point_End", "Point_Start"}));
+}
+
+TEST(XMLLaterKinds, AxisManagerNeedsOneChildPerRole) {
+  QVGraph chart;
+  chart.AddComponent(new QVGAxisManager);
+  const std::string good = SaveText(chart);
+  const std::string text = Replace(good, "<int name=\"Size\">6</int>", "<int name=\"Size\">5</int>");
+  QVGraph loaded;
+  EXPECT_TRUE(RaisesCleanly([&] { LoadText(loaded, text); }));
+}
+
+TEST(XMLLaterKinds, CompoundDisplayHasNoXMLForm) {
+  QVGraph chart;
+  chart.AddComponent(new QVGCompoundDisplay);
+  EXPECT_TRUE(RaisesCleanly([&] { SaveText(chart); }));
+}
