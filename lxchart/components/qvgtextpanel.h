@@ -16,6 +16,7 @@ enum QVGTitleOrientation {
 
 class LXAPI QVGTextPanel : public QVGraphTitle {
   DECLARE_SERIAL(QVGTextPanel)
+  friend class QVGTextPanelFTR;
 public:
   QVGTextPanel();
   ~QVGTextPanel() override;

@@ -39,6 +39,7 @@ struct FormatterRegistration {
     factory.AddInitializer(&QVGraphLabelFTR::FactoryInitializer);
     factory.AddInitializer(&QVGraphLabelBlockFTR::FactoryInitializer);
     factory.AddInitializer(&QVGraphLegendFTR::FactoryInitializer);
+    factory.AddInitializer(&QVGTextPanelFTR::FactoryInitializer);
     factory.AddInitializer(&QVGTickMarksFTR::FactoryInitializer);
     factory.AddInitializer(&QVGDecimalScaleFTR::FactoryInitializer);
     factory.AddInitializer(&QVGLogScaleFTR::FactoryInitializer);

@@ -1,6 +1,7 @@
 #include "lxchart/xml/titleftr.h"
 
 #include "lxchart/xml/oblistftr.h"
+#include "lxchart/xml/valueftr.h"
 #include "lxchart/xml/xmlvalues.h"
 
 using namespace quorvane::plinth;
@@ -10,6 +11,7 @@ IMPLEMENT_FTR_FACTORY(QVGraphTitleResizeable, QVGraphTitleResizeableFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphLabel, QVGraphLabelFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphLabelBlock, QVGraphLabelBlockFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphLegend, QVGraphLegendFTR)
+IMPLEMENT_FTR_FACTORY(QVGTextPanel, QVGTextPanelFTR)
 
 void QVGraphTitleFTR::XMLSerialize(IXMLArchive& ar) {
   QVGraphComponentFTR::XMLSerialize(ar);
@@ -83,4 +85,27 @@ void QVGraphLegendFTR::XMLSerialize(IXMLArchive& ar) {
   XMLInt(ar, "MaxChar", l.MaxChar);
   XMLInt(ar, "MaxLine", l.MaxLine);
   XMLInt(ar, "Resize", l.Resize);
+}
+
+void QVGTextPanelFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGraphTitleFTR::XMLSerialize(ar);
+  QVGTextPanel& p = *m_pQVGTextPanel;
+  XMLMember<QVGraphStyleFTR>(ar, "TitleStyle", p.TitleStyle);
+  XMLSerializeOwnedList(ar, "TitleText", p.TitleText, RUNTIME_CLASS(QVGraphAnnotation));
+  XMLSerializeOwnedList(ar, "BodyText", p.BodyText, RUNTIME_CLASS(QVGraphAnnotation));
+  XMLInt(ar, "SizeForeground", p.SizeForeground);
+  XMLInt(ar, "UseTitle", p.UseTitle);
+  XMLInt(ar, "Resize", p.Resize);
+  XMLDWord(ar, "RGBBodyTextColor", p.RGBBodyTextColor);
+  XMLDWord(ar, "RGBTitleTextColor", p.RGBTitleTextColor);
+  XMLInt(ar, "Escapement", p.Escapement);
+  XMLInt(ar, "TitleFontSize", p.TitleFontSize);
+  XMLInt(ar, "BodyFontSize", p.BodyFontSize);
+  XMLInt(ar, "TitleFontStyle", p.TitleFontStyle);
+  XMLInt(ar, "BodyFontStyle", p.BodyFontStyle);
+  XMLString(ar, "TitleFontFaceName", p.TitleFontFaceName);
+  XMLString(ar, "BodyFontFaceName", p.BodyFontFaceName);
+  XMLInt(ar, "TitleOrientation", p.TitleOrientation);
+  XMLInt(ar, "BodyFontJustification", p.BodyFontJustification);
+  XMLInt(ar, "TitleFontJustification", p.TitleFontJustification);
 }

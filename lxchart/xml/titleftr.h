@@ -2,6 +2,7 @@
 // Formatters of the text components: titles, labels and label blocks.
 #include "lxchart/components/qvgraphlabelblock.h"
 #include "lxchart/components/qvgraphlegend.h"
+#include "lxchart/components/qvgtextpanel.h"
 #include "lxchart/components/qvgraphtitleresizeable.h"
 #include "lxchart/xml/componentftr.h"
 
@@ -65,4 +66,16 @@ public:
 
 private:
   QVGraphLegend*& m_pQVGraphLegend;
+};
+
+class LXAPI QVGTextPanelFTR : public QVGraphTitleFTR {
+  DECLARE_FTR_FACTORY(QVGTextPanelFTR, 53721)
+public:
+  QVGTextPanelFTR(QVGTextPanel*& object, const char* elementType)
+      : QVGraphTitleFTR(quorvane::plinth::BaseReference<QVGraphTitle>(object), elementType),
+        m_pQVGTextPanel(object) {}
+  void XMLSerialize(quorvane::plinth::IXMLArchive& archive) override;
+
+private:
+  QVGTextPanel*& m_pQVGTextPanel;
 };

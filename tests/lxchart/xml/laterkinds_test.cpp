@@ -69,3 +69,15 @@ TEST(XMLLaterKinds, CompoundDisplayHasNoXMLForm) {
   chart.AddComponent(new QVGCompoundDisplay);
   EXPECT_TRUE(RaisesCleanly([&] { SaveText(chart); }));
 }
+
+TEST(XMLLaterKinds, TextPanelRoundTrip) {
+  QVGraph chart;
+  chart.AddComponent(new QVGTextPanel);
+  const std::string text = SaveText(chart);
+  EXPECT_NE(text.find("name=\"TitleFontJustification\""), std::string::npos);
+  QVGraph loaded;
+  LoadText(loaded, text);
+  ASSERT_EQ(loaded.GetComponentList()->GetCount(), 1);
+  EXPECT_EQ(loaded.GetComponent(0, -1)->GetRuntimeClass(), RUNTIME_CLASS(QVGTextPanel));
+  EXPECT_EQ(SaveText(loaded), text);
+}
