@@ -4,12 +4,19 @@
 #include "lxchart/xml/displayftr.h"
 #include "lxchart/xml/graphftr.h"
 #include "lxchart/xml/scaleftr.h"
+#include "lxchart/xml/titleftr.h"
 #include "lxchart/xml/valueftr.h"
 
 using quorvane::plinth::CFTRFactory;
 using quorvane::plinth::GetFTRFactory;
 
 QVGraphDummyData g_dummyGraphData;
+
+const QVGComponentTypeEntry g_componentTypeTable[QVG_COMPONENT_TYPE_COUNT] = {
+    {QVG_BACKGROUND, RUNTIME_CLASS(QVGraphBackground)}, {QVG_DISPLAY, RUNTIME_CLASS(QVGraphDisplay)},
+    {QVG_TITLE, RUNTIME_CLASS(QVGraphTitle)},           {QVG_LEGEND, RUNTIME_CLASS(QVGraphLegend)},
+    {QVG_TEXTPANEL, RUNTIME_CLASS(QVGTextPanel)},
+};
 
 namespace {
 

@@ -288,3 +288,14 @@ TEST(XMLFactory, DummyItemIsNullWithValueZero) {
   EXPECT_TRUE(g_dummyGraphData.IsNull());
   EXPECT_EQ(g_dummyGraphData.GetValue(FALSE), 0.0);
 }
+
+TEST(XMLFactory, ComponentTypeTableListsTheFiveKinds) {
+  const UINT ids[] = {QVG_BACKGROUND, QVG_DISPLAY, QVG_TITLE, QVG_LEGEND, QVG_TEXTPANEL};
+  const CRuntimeClass* classes[] = {RUNTIME_CLASS(QVGraphBackground), RUNTIME_CLASS(QVGraphDisplay),
+                                    RUNTIME_CLASS(QVGraphTitle), RUNTIME_CLASS(QVGraphLegend),
+                                    RUNTIME_CLASS(QVGTextPanel)};
+  for (int i = 0; i < QVG_COMPONENT_TYPE_COUNT; ++i) {
+    EXPECT_EQ(g_componentTypeTable[i].TypeNameId, ids[i]) << i;
+    EXPECT_EQ(g_componentTypeTable[i].RuntimeClass, classes[i]) << i;
+  }
+}
