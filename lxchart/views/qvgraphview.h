@@ -8,6 +8,7 @@
 #include "lxchart/views/qvgraphtip.h"
 #include "platform/user/user.h"
 
+class CImageObject;
 class QVGraph;
 class QVGraphComponent;
 class QVGraphFeedback;
@@ -15,6 +16,11 @@ class QVGraphPosition;
 
 #define ID_CHART_ZOOM_OUT_ALL 53500
 #define ID_CHART_ZOOM_OUT 53506
+#define ID_CHART_SAVE_DIB 53509
+#define ID_CHART_SAVE_JPEG 53510
+#ifndef ID_EDIT_COPY
+#define ID_EDIT_COPY 57634
+#endif
 #define ID_TIMER_DATATIP 3860
 #define DATATIP_DELAY 1500
 
@@ -66,6 +72,14 @@ public:
 
   void OnDraw(CDC* dc) override;
 
+  // Draws the chart into the whole bitmap, straight (not through the chart's
+  // own off-screen picture), leaving the chart's surface as it was.
+  virtual void DrawToBitmap(CDC* reference, CBitmap* bitmap);
+  // The chart at the client area's size as a BMP or JPEG file; FALSE (with
+  // a message) when the image cannot be made or written.
+  virtual BOOL SaveAsDib(const char* path);
+  virtual BOOL SaveAsJpeg(const char* path);
+
   BOOL CanZoomOut() const { return !m_zoomStack.IsEmpty(); }
   BOOL IsRubberBandActive() const { return m_bRubberBand; }
   BOOL IsDraggingPoint() const { return m_bDragPoint; }
@@ -84,7 +98,13 @@ protected:
   afx_msg void OnZoomOutAll();
   afx_msg void OnZoomOut();
   afx_msg void OnUpdateZoomOut(CCmdUI* ui);
+  afx_msg void OnEditCopy();
+  afx_msg void OnSaveAsDib();
+  afx_msg void OnSaveAsJpeg();
   DECLARE_MESSAGE_MAP()
+
+  // The client area drawn into a new bitmap, written through image.
+  BOOL SaveAsImage(CImageObject* image, const char* path, const char* cannotCreate);
 
   void RestartTipTimer();
   // The zoom step of a released rubber band (the band already erased).
