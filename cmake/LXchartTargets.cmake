@@ -23,5 +23,5 @@ function(lxchart_add_test_folder name folder)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LXCHART_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "LXCHART_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
 endfunction()

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "user_testing.h"
@@ -15,7 +16,8 @@ protected:
       boxes.push_back(r.text.str());
       return answer;
     });
-    folder = std::filesystem::temp_directory_path().string() + "/lx_filedialog";
+    // One folder per process: test cases run side by side.
+    folder = std::filesystem::temp_directory_path().string() + "/lx_filedialog_" + std::to_string(getpid());
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
@@ -43,7 +45,8 @@ const DWORD kSave = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
 const char kFilter[] = "Dib bitmap files(*.bmp)|*.bmp|All files(*.*)|*.*||";
 
 TEST_F(FileDialogTest, NameWithoutExtensionTakesTheDefaultOne) {
-  InputScript script({Enter(folder + "/chart")});
+  // The cancel only runs when the name was refused, so a failure cannot hang the test.
+  InputScript script({Enter(folder + "/chart"), [] { Cancel(); }});
   CFileDialog dialog(FALSE, "bmp", nullptr, kSave, kFilter);
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(std::string(dialog.GetPathName()), folder + "/chart.bmp");
@@ -63,7 +66,7 @@ TEST_F(FileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_NE(boxes[0].find("already exists"), std::string::npos);
 
   answer = IDYES;
-  InputScript again({Enter(existing)});
+  InputScript again({Enter(existing), [] { Cancel(); }});
   CFileDialog second(FALSE, "bmp", nullptr, kSave, kFilter);
   EXPECT_EQ(second.DoModal(), IDOK);
   EXPECT_EQ(std::string(second.GetPathName()), existing);
