@@ -117,6 +117,22 @@ protected:
   // Items a line, area or freestyle group contributes to the scope.
   int GetScopeItemCount(int group);
   void DrawStackedBars(BOOL vertical);
+
+  // Consecutive segments of a line-only chart that draw alike, stroked in
+  // one call: the points, and the line style words they share.
+  struct LineRun {
+    std::vector<POINT> points;
+    QVGraphData* item = nullptr;  // of the last point
+    DWORD style = 0;
+    int frameWidth = 0;
+    COLORREF frameColor = 0;
+  };
+  // The segment to an item's point, joined to the run when it draws alike.
+  void AddLineSegment(LineRun& run, int x1, int y1, int x2, int y2, QVGraphData* item);
+  void DrawLineRun(LineRun& run);
+  // Whether DrawTag labels the item.
+  static BOOL HasDataTag(QVGraphData* item);
+
   // Negative data have no pie or 3-D form: the display rewrites its own style
   // into a vertical bar chart with classic axes, taken up at the next layout.
   void TurnIntoBarChart();

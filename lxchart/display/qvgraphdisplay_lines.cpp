@@ -23,6 +23,7 @@ void QVGraphDisplay::DrawLineGraph() {
   const double b = log ? std::log10(Scale.Min > 0.0 ? Scale.Min : 0.001) : Scale.Min;
   const BOOL lineOnly = GetGraphType() == LINEONLY;
   const BOOL breakAtNull = GraphStyle.GetStyleABit18();
+  LineRun run;
   for (int g = FirstGroup; g <= LastGroup; ++g) {
     CurrentGroup = g;
     QVGraphDataList* list = chart->GetGroup(g, FALSE);
@@ -31,13 +32,17 @@ void QVGraphDisplay::DrawLineGraph() {
     int stride = 1;
     if (GraphStyle.GetThinOutPoints() && DisplayRect.Width() > 0)
       stride = std::max(1, count / DisplayRect.Width());
+    if (lineOnly) run.points.reserve((size_t)(count / stride + 1));
     BOOL started = FALSE;
     int px = 0, py = 0;
     for (int t = 0; t < count; t += stride) {
       QVGraphData* item = list->FindItem(FirstIndex + t);
       double v = 0.0;
       if (!GetPlotValue(item, &v)) {
-        if (breakAtNull) started = FALSE;
+        if (breakAtNull) {
+          started = FALSE;
+          DrawLineRun(run);
+        }
         continue;
       }
       const int x = Round(t * xstep) + (int)L;
@@ -45,11 +50,11 @@ void QVGraphDisplay::DrawLineGraph() {
       chart->AddPointFeedback(x, y, g, FirstIndex + t);
       QVGraphStyle* style = item->GetStyle();
       if (lineOnly) {
-        if (started) {
-          const DWORD saved = style->Style;
-          if (style->GetLineType() == QVG_LINE_SOLID) style->SetLineType(QVG_LINE_AUTO);
-          DrawLine(px, py, x, y, style, CurrentGroup, 0, item);
-          style->Style = saved;
+        if (started) AddLineSegment(run, px, py, x, y, item);
+        // A tag lies on the line drawn so far.
+        if (HasDataTag(item)) {
+          DrawLineRun(run);
+          run.points.push_back({x, y});
         }
         DrawTag(x, y, item);
       } else if (style->GetObjectType() != 0) {
@@ -62,7 +67,56 @@ void QVGraphDisplay::DrawLineGraph() {
       px = x;
       py = y;
     }
+    DrawLineRun(run);
   }
+}
+
+namespace {
+// A solid line type draws in the group's index pen on a line-only chart.
+DWORD LineOnlyStyleWord(const QVGraphStyle* style) {
+  const DWORD word = style->Style;
+  return (word & QVG_LINETYPE_MASK) == QVG_LINE_SOLID ? (word & ~QVG_LINETYPE_MASK) | QVG_LINE_AUTO : word;
+}
+}  // namespace
+
+BOOL QVGraphDisplay::HasDataTag(QVGraphData* item) {
+  const DWORD kind = (item->GetStyle()->StyleC >> 4) & 0xF;
+  return kind == 2 || kind == 5 || kind == 6;
+}
+
+void QVGraphDisplay::AddLineSegment(LineRun& run, int x1, int y1, int x2, int y2, QVGraphData* item) {
+  QVGraphStyle* style = item->GetStyle();
+  const DWORD word = LineOnlyStyleWord(style);
+  const DWORD lineType = word & QVG_LINETYPE_MASK;
+  // Ribbons and pattern pens draw line by line.
+  if (lineType == QVG_LINE_NONE || lineType == QVG_LINE_BITMAP || (word & QVG_OBJECTTYPE_MASK) == 0xB00) {
+    DrawLineRun(run);
+    const DWORD saved = style->Style;
+    style->Style = word;
+    DrawLine(x1, y1, x2, y2, style, CurrentGroup, 0, item);
+    style->Style = saved;
+    return;
+  }
+  if (!run.points.empty() && (run.style != word || run.frameWidth != style->FrameWidth ||
+                              run.frameColor != style->RGBFrameColor))
+    DrawLineRun(run);
+  if (run.points.empty()) run.points.push_back({x1, y1});
+  run.points.push_back({x2, y2});
+  run.item = item;
+  run.style = word;
+  run.frameWidth = style->FrameWidth;
+  run.frameColor = style->RGBFrameColor;
+}
+
+void QVGraphDisplay::DrawLineRun(LineRun& run) {
+  if (run.points.size() >= 2) {
+    QVGraphStyle* style = run.item->GetStyle();
+    const DWORD saved = style->Style;
+    style->Style = run.style;
+    DrawLines(run.points.data(), (int)run.points.size(), style, CurrentGroup, 0, run.item);
+    style->Style = saved;
+  }
+  run.points.clear();
 }
 
 void QVGraphDisplay::DrawArea() {

@@ -48,7 +48,6 @@ QVGraph::~QVGraph() {
 BOOL QVGraph::GetFeedbackState() { return m_feedbackEnabled; }
 BOOL QVGraph::GetFeedback() { return m_feedbackEnabled; }
 void QVGraph::SetFeedback(BOOL enabled) { m_feedbackEnabled = enabled; }
-CObList* QVGraph::GetFeedbackList() { return &m_feedback; }
 CObList* QVGraph::GetComponentList() { return &m_components; }
 QVGraphStyle* QVGraph::GetStyle() { return &m_style; }
 void QVGraph::SetIndexColorCount(int count) { m_indexColorCount = count; }
@@ -63,10 +62,6 @@ POSITION QVGraph::GetCurrentPosition() { return m_currentPosition; }
 void QVGraph::RemoveAllComponents() {
   m_currentPosition = nullptr;
   while (!m_components.IsEmpty()) delete m_components.RemoveHead();
-}
-
-void QVGraph::DeleteFeedback() {
-  while (!m_feedback.IsEmpty()) delete m_feedback.RemoveHead();
 }
 
 void QVGraph::ResetChart() {

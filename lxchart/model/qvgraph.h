@@ -10,13 +10,13 @@
 #include "platform/core/lists.h"
 #include "platform/core/object.h"
 #include "lxchart/model/cobstack.h"
+#include "lxchart/model/qvgraphfeedback.h"
 #include "lxchart/model/qvgraphstyle.h"
 #include "platform/gdi/gdi.h"
 
 class CWnd;
 class CScale;
 class QVGraphComponent;
-class QVGraphFeedback;
 class QVGCompiledPolygon;
 class QVGDataManager;
 class QVGraphData;
@@ -259,7 +259,7 @@ protected:
   QVGDataManager* m_manager;
   BOOL m_managerOwned;
   BOOL m_feedbackEnabled = TRUE;
-  CObList m_feedback{10};
+  QVGFeedbackStore m_feedback{this};
   CRect m_surface;
   BOOL m_isEmpty = TRUE;
   BOOL m_useCache = FALSE;

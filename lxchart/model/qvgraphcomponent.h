@@ -110,6 +110,10 @@ public:
   virtual void DrawDataLine(int x1, int y1, int x2, int y2, QVGraphStyle* style, int mode, QVGraphData* item);
   virtual void DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle* style, int index, int type,
                         QVGraphData* item);
+  // The segments between consecutive points, each as DrawLine draws it
+  // (item: that of the last point). A thin solid pen strokes them in one
+  // call, which sets the same pixels.
+  virtual void DrawLines(POINT* points, int count, QVGraphStyle* style, int index, int type, QVGraphData* item);
   virtual void DrawDataObject(int left, int top, int right, int bottom, int group, int index, QVGraphStyle* style,
                               int type, QVGraphData* item);
   virtual void DrawWiget(int x, int y, QVGraphStyle* style, QVGraphData* item);
@@ -194,6 +198,9 @@ public:
 protected:
   // The polygon of that name on the object list (polygon bars).
   QVGCompiledPolygon* FindOwnPolygon(const char* name);
+  // The pen DrawLine strokes a line type (1, 2, 4 to 8 or above 8) with;
+  // SetPenIndex has chosen the index pen.
+  CPen* GetLinePen(QVGraphStyle* style, int type);
   // The label DrawTag reuses for data tags; owned.
   QVGraphComponent* TagLabel = nullptr;
   // Unit conversion of a margin or tick size; axis 0 horizontal, 1 vertical, 2 the mean.

@@ -84,6 +84,24 @@ void QVGraphComponent::HighlightObjectStyle(int, int, QVGraphStyle* style) {
   style->RGBFrameColor = 0x0000FF;
 }
 
+CPen* QVGraphComponent::GetLinePen(QVGraphStyle* style, int type) {
+  if (type == 1) return m_pIndexPen;
+  if (type > 8) {
+    CPen* pen = nullptr;
+    GetUserLinePen(&pen);
+    return pen;
+  }
+  int penStyle = PS_SOLID;
+  switch (type) {
+    case 5: penStyle = PS_DASH; break;
+    case 6: penStyle = PS_DOT; break;
+    case 7: penStyle = PS_DASHDOT; break;
+    case 8: penStyle = PS_DASHDOTDOT; break;
+    default: break;
+  }
+  return GetPen(penStyle, style->FrameWidth, style->RGBFrameColor);
+}
+
 void QVGraphComponent::DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle* style, int index, int type,
                                 QVGraphData*) {
   if (!IsDrawing()) return;
@@ -93,14 +111,6 @@ void QVGraphComponent::DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle* st
   SetPenIndex(index, style->FrameWidth, 0);
   if (type == 0) type = LineTypeOf(style);
   if (type == 0) return;
-  int penStyle = PS_SOLID;
-  switch (type) {
-    case 5: penStyle = PS_DASH; break;
-    case 6: penStyle = PS_DOT; break;
-    case 7: penStyle = PS_DASHDOT; break;
-    case 8: penStyle = PS_DASHDOTDOT; break;
-    default: break;
-  }
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   if (ObjectTypeOf(style) == OBJ_LINE3D) {
     const int g = (GraphStyle.StyleA & QVG_A_EXPLICIT_SIZE) ? DeviceSize(GraphStyle.MaxDepth) : 10;
@@ -112,19 +122,15 @@ void QVGraphComponent::DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle* st
     CPen* pen = nullptr;
     CPen pattern;
     CBitmap bitmap;
-    if (type == 1) {
-      pen = m_pIndexPen;
-    } else if (type == 3) {
+    if (type == 3) {
       // A pattern pen from the style's bitmap; without the bitmap there is
       // no pen and no line.
       if (!style->BitmapName.IsEmpty() && bitmap.LoadBitmap(style->BitmapName)) {
         LOGBRUSH brush{BS_PATTERN, 0, (ULONG_PTR)(HBITMAP)bitmap.GetSafeHandle()};
         if (pattern.CreatePen(PS_GEOMETRIC, style->FrameWidth, &brush)) pen = &pattern;
       }
-    } else if (type > 8) {
-      GetUserLinePen(&pen);
     } else {
-      pen = GetPen(penStyle, style->FrameWidth, style->RGBFrameColor);
+      pen = GetLinePen(style, type);
     }
     if (pen) {
       CPen* old = dc->SelectObject(pen);
@@ -133,6 +139,39 @@ void QVGraphComponent::DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle* st
       dc->SelectObject(old);
     }
   }
+  dc->SetBkMode(oldMode);
+}
+
+void QVGraphComponent::DrawLines(POINT* points, int count, QVGraphStyle* style, int index, int type,
+                                 QVGraphData* item) {
+  if (!IsDrawing() || points == nullptr || count < 2) return;
+  QVGraphStyle defaultStyle;
+  if (style == nullptr) style = &defaultStyle;
+  const int lineType = type == 0 ? LineTypeOf(style) : type;
+  CPen* pen = nullptr;
+  if (lineType != 0 && lineType != 3 && ObjectTypeOf(style) != OBJ_LINE3D) {
+    SetPenIndex(index, style->FrameWidth, 0);
+    pen = GetLinePen(style, lineType);
+  }
+  // Separate lines and one polyline set the same pixels only with a thin
+  // solid pen: a pattern restarts with every line, a wide pen caps every
+  // end instead of joining, and a width of 1 is thin only when a logical
+  // unit is a pixel.
+  CDC* dc = GetDrawDC();
+  LOGPEN logPen;
+  const bool thinSolid = pen && pen->GetSafeHandle() && pen->GetLogPen(&logPen) &&
+                         (logPen.lopnStyle & PS_STYLE_MASK) == PS_SOLID &&
+                         (logPen.lopnWidth.x == 0 || (logPen.lopnWidth.x == 1 && dc->GetMapMode() == MM_TEXT));
+  if (!thinSolid) {
+    for (int i = 1; i < count; ++i)
+      DrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, style, index, type, item);
+    return;
+  }
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  CPen* old = dc->SelectObject(pen);
+  dc->MoveTo(points[0]);
+  dc->PolylineTo(points + 1, count - 1);
+  dc->SelectObject(old);
   dc->SetBkMode(oldMode);
 }
 

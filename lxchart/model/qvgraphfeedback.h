@@ -1,7 +1,10 @@
 #pragma once
 // Hit-test records: where a data item landed on the surface, as a polygon
 // region, a rectangle or a point with a tolerance, with its group and index.
+#include <vector>
+
 #include "platform/core/geometry.h"
+#include "platform/core/lists.h"
 #include "platform/core/object.h"
 
 class CRgn;
@@ -49,4 +52,48 @@ private:
   CPoint m_point;
   CRect m_rect;
   int m_type = -1;
+};
+
+// A chart's hit-test records in the order of registration. A drawing
+// registers one record per item, up to millions, so a record is a few
+// integers; its QVGraphFeedback object (with the polygon's region) is made
+// only when a hit test answers it or the list is asked for, and lives until
+// the records are cleared.
+class LXAPI QVGFeedbackStore {
+public:
+  explicit QVGFeedbackStore(QVGraph* chart) : m_chart(chart) {}
+  ~QVGFeedbackStore() { Clear(); }
+  QVGFeedbackStore(const QVGFeedbackStore&) = delete;
+  QVGFeedbackStore& operator=(const QVGFeedbackStore&) = delete;
+
+  void AddPolygon(const POINT* points, int count, int group, int index);
+  // The rectangle is normalised.
+  void AddRect(int left, int top, int right, int bottom, int group, int index);
+  void AddPoint(int x, int y, int tolerance, int group, int index);
+
+  // The last registered record that holds (x, y): the item drawn last lies
+  // on top. Null when none does.
+  QVGraphFeedback* HitTest(int x, int y);
+  // Every record's object in order; records added later join the list the
+  // next time it is asked for, and objects already handed out stay valid.
+  CObList* GetList();
+  size_t GetCount() const { return m_records.size(); }
+  void Clear();
+
+private:
+  struct Record {
+    int type, group, index;
+    // Rectangle: left, top, right, bottom. Point: x, y, tolerance. Polygon:
+    // its first point in m_points and the point count.
+    int a, b, c, d;
+  };
+  BOOL Holds(const Record& r, size_t k, int x, int y);
+  QVGraphFeedback* ObjectAt(size_t k);
+
+  QVGraph* m_chart;
+  std::vector<Record> m_records;
+  std::vector<POINT> m_points;
+  // By record; null until made.
+  std::vector<QVGraphFeedback*> m_objects;
+  CObList m_list{10};
 };

@@ -151,6 +151,19 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, 
   double yFirst = std::max<double>(std::ceil(minY - 0.5), yLimit0);
   double yLast = std::min<double>(std::ceil(maxY - 0.5), yLimit1);
   if (yFirst >= yLast) return;
+  auto toPixel = [&](double x) {
+    double v = std::ceil(x - 0.5);
+    return (int)std::clamp<double>(v, xLimit0, xLimit1);
+  };
+  // A rectangle (two vertical edges over the same rows, as every bar is):
+  // the same span on every row, without the scan.
+  if (edges.size() == 2 && edges[0].slope == 0 && edges[1].slope == 0 && edges[0].ytop == edges[1].ytop &&
+      edges[0].ybot == edges[1].ybot) {
+    int a = toPixel(std::min(edges[0].xtop, edges[1].xtop)), b = toPixel(std::max(edges[0].xtop, edges[1].xtop));
+    if (a < b)
+      for (int y = (int)yFirst; y < (int)yLast; ++y) span(y, a, b);
+    return;
+  }
   std::vector<const Edge*> active;
   std::vector<std::pair<double, int>> xs;
   size_t next = 0;
@@ -164,10 +177,6 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, 
       if (e->ytop <= yc) xs.emplace_back(e->xtop + (yc - e->ytop) * e->slope, e->dir);
     if (xs.size() < 2) continue;
     std::sort(xs.begin(), xs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto toPixel = [&](double x) {
-      double v = std::ceil(x - 0.5);
-      return (int)std::clamp<double>(v, xLimit0, xLimit1);
-    };
     int count = 0;
     for (size_t k = 0; k + 1 < xs.size(); ++k) {
       count += winding ? xs[k].second : 1;

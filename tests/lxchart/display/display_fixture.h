@@ -30,6 +30,9 @@ public:
   void DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle*, int, int, QVGraphData*) override {
     lines.push_back({x1, y1, x2, y2});
   }
+  void DrawLines(POINT* points, int count, QVGraphStyle*, int, int, QVGraphData*) override {
+    for (int i = 1; i < count; ++i) lines.push_back({points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
+  }
   void DrawTag(int, int, QVGraphData*) override {}
   void DrawWiget(int, int, QVGraphStyle*, QVGraphData*) override {}
   void FillPolygon(POINT* points, int count, QVGraphStyle*, int) override {

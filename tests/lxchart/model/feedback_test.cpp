@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphfeedback.h"
 #include "platform/gdi/gdi.h"
@@ -88,4 +90,93 @@ TEST(HitTestRecords, AnUnknownKindIsNeverHit) {
   QVGraphFeedback record;
   EXPECT_EQ(record.GetTolerance(), 5);
   EXPECT_FALSE(record.HitTest(0, 0));
+}
+
+namespace {
+class ClearableGraph : public QVGraph {
+public:
+  using QVGraph::DeleteFeedback;
+};
+
+std::vector<QVGraphFeedback*> Listed(QVGraph& chart) {
+  std::vector<QVGraphFeedback*> out;
+  CObList* list = chart.GetFeedbackList();
+  for (POSITION pos = list->GetHeadPosition(); pos;) out.push_back(static_cast<QVGraphFeedback*>(list->GetNext(pos)));
+  return out;
+}
+}  // namespace
+
+TEST(HitTestRecords, APolygonHoldsOnlyWhatItsRegionHolds) {
+  QVGraph chart;
+  chart.AddRectFeedback(0, 0, 200, 200, 1, 0);
+  // A five-pointed star: with the alternate rule its centre is a hole, and
+  // its bounds hold much that the star does not.
+  POINT star[] = {{100, 10}, {159, 190}, {5, 79}, {195, 79}, {41, 190}};
+  chart.AddPolygonFeedback(star, 5, 2, 0);
+  const struct {
+    int x, y, group;
+  } cases[] = {{100, 30, 2}, {100, 110, 1}, {10, 180, 1}, {150, 180, 2}, {190, 15, 1}, {250, 250, -1}};
+  for (const auto& c : cases) {
+    QVGraphFeedback* hit = chart.HitTest(c.x, c.y);
+    if (c.group < 0) {
+      EXPECT_EQ(hit, nullptr) << c.x << "," << c.y;
+    } else {
+      ASSERT_NE(hit, nullptr) << c.x << "," << c.y;
+      EXPECT_EQ(hit->GetGroup(), c.group) << c.x << "," << c.y;
+    }
+  }
+}
+
+TEST(HitTestRecords, APolygonWithoutPointsIsListedButNeverHit) {
+  QVGraph chart;
+  chart.AddPolygonFeedback(nullptr, 4, 1, 2);
+  POINT none[1] = {};
+  chart.AddPolygonFeedback(none, 0, 3, 4);
+  EXPECT_EQ(chart.HitTest(0, 0), nullptr);
+  const auto listed = Listed(chart);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]->GetType(), QVG_FEEDBACK_POLYGON);
+  EXPECT_EQ(listed[1]->GetGroup(), 3);
+  EXPECT_FALSE(listed[1]->HitTest(0, 0));
+}
+
+TEST(HitTestRecords, TheListGrowsWithLaterRecordsAndKeepsItsObjects) {
+  QVGraph chart;
+  chart.AddPointFeedback(10, 10, 0, 0);
+  QVGraphFeedback* hit = chart.HitTest(10, 10);  // made before the list
+  chart.AddRectFeedback(0, 0, 5, 5, 0, 1);
+  CObList* first = chart.GetFeedbackList();
+  const auto before = Listed(chart);
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_EQ(before[0], hit);
+  POSITION kept = first->GetTailPosition();
+
+  POINT square[] = {{20, 20}, {40, 20}, {40, 40}, {20, 40}};
+  chart.AddPolygonFeedback(square, 4, 0, 2);
+  chart.AddPointFeedbackEx(30, 30, 0, 3, 2);
+  EXPECT_EQ(chart.GetFeedbackList(), first);
+  const auto after = Listed(chart);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_EQ(after[1], before[1]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i]->GetIndex(), i);
+  EXPECT_EQ(first->GetAt(kept), before[1]);
+  // The hit test answers the listed objects themselves.
+  EXPECT_EQ(chart.HitTest(30, 30), after[3]);
+  EXPECT_EQ(chart.HitTest(25, 25), after[2]);
+  EXPECT_EQ(chart.HitTest(1, 1), after[1]);
+}
+
+TEST(HitTestRecords, ClearingEmptiesTheStoreAndTheList) {
+  ClearableGraph chart;
+  for (int i = 0; i < 1000; ++i) chart.AddPointFeedback(i * 10, 0, 0, i);
+  EXPECT_EQ(chart.HitTest(5001, 2)->GetIndex(), 500);
+  CObList* list = chart.GetFeedbackList();
+  EXPECT_EQ(list->GetCount(), 1000);
+  chart.DeleteFeedback();
+  EXPECT_TRUE(list->IsEmpty());
+  EXPECT_EQ(chart.HitTest(5001, 2), nullptr);
+  chart.AddRectFeedback(0, 0, 10, 10, 7, 8);
+  EXPECT_EQ(chart.GetFeedbackList()->GetCount(), 1);
+  EXPECT_EQ(chart.HitTest(5, 5)->GetGroup(), 7);
 }
