@@ -18,6 +18,7 @@ void BM_ManagerSetByIndexGroup(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kValues);
+  state.SetLabel("1000000 values");
 }
 
 void BM_ManagerGetByIndexGroup(benchmark::State& state) {
@@ -29,6 +30,7 @@ void BM_ManagerGetByIndexGroup(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * kValues);
+  state.SetLabel("1000000 values");
 }
 
 void BM_CursorSet(benchmark::State& state) {
@@ -41,6 +43,7 @@ void BM_CursorSet(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kValues);
+  state.SetLabel("1000000 values");
 }
 
 void BM_CursorGet(benchmark::State& state) {
@@ -52,6 +55,7 @@ void BM_CursorGet(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * kValues);
+  state.SetLabel("1000000 values");
 }
 
 }  // namespace

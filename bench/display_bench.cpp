@@ -42,6 +42,7 @@ void BM_LineChartMillionPoints(benchmark::State& state) {
   for (int i = 0; i < kPoints; ++i) chart->SetValue(i, 0, Wave(i));
   Surface s;
   for (auto _ : state) chart->DrawGraph(&s.dc, nullptr);
+  state.SetLabel("1000000 points");
   delete chart;
 }
 
@@ -51,6 +52,7 @@ void BM_BarChart100x100(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) chart->SetValue(i, g, Wave(i * 100 + g));
   Surface s;
   for (auto _ : state) chart->DrawGraph(&s.dc, nullptr);
+  state.SetLabel("100 x 100 bars");
   delete chart;
 }
 
@@ -62,6 +64,7 @@ void BM_DirectPolylineMillionPoints(benchmark::State& state) {
   CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
   CPen* old = s.dc.SelectObject(&pen);
   for (auto _ : state) s.dc.Polyline(points.data(), kPoints);
+  state.SetLabel("1000000 points");
   s.dc.SelectObject(old);
 }
 

@@ -28,6 +28,7 @@ void BM_Polyline1M(benchmark::State& state) {
   for (size_t i = 0; i < pts.size(); ++i)
     pts[i] = POINT{(LONG)(i * 800 / pts.size()), (LONG)(300 + 250 * std::sin(i * 0.01))};
   for (auto _ : state) c.dc.Polyline(pts.data(), (int)pts.size());
+  state.SetLabel("1000000 points");
 }
 BENCHMARK(BM_Polyline1M)->Unit(benchmark::kMillisecond);
 
@@ -43,6 +44,7 @@ void BM_HatchedRectsUnderClip(benchmark::State& state) {
       CRect r(x, y, x + 20, y + 20);
       c.dc.FillRect(&r, &hatch);
     }
+  state.SetLabel("10000 rectangles");
 }
 BENCHMARK(BM_HatchedRectsUnderClip)->Unit(benchmark::kMillisecond);
 
@@ -54,6 +56,7 @@ void BM_ShortStrings(benchmark::State& state) {
   c.dc.SetBkMode(TRANSPARENT);
   for (auto _ : state)
     for (int i = 0; i < 10000; ++i) c.dc.TextOut((i * 37) % 760, (i * 53) % 580, "12.5%", 5);
+  state.SetLabel("10000 strings");
 }
 BENCHMARK(BM_ShortStrings)->Unit(benchmark::kMillisecond);
 }  // namespace

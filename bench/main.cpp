@@ -1,0 +1,99 @@
+// The benchmark program's entry: Google Benchmark's own report, with five
+// repetitions unless told otherwise so that every case has a median, then a
+// table of the medians and of each case against its reference.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Cases measured against another: the chart against stroking its line alone.
+const std::map<std::string, std::string> kReferences = {
+    {"BM_LineChartMillionPoints", "BM_DirectPolylineMillionPoints"},
+};
+
+double ToMilliseconds(double value, benchmark::TimeUnit unit) {
+  switch (unit) {
+    case benchmark::kNanosecond: return value / 1e6;
+    case benchmark::kMicrosecond: return value / 1e3;
+    case benchmark::kSecond: return value * 1e3;
+    default: return value;
+  }
+}
+
+// The console report, keeping each case's median wall time and size label.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+  struct Row {
+    std::string name, size;
+    double median = 0.0;
+    bool fromMedian = false;
+  };
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      // A single repetition has no aggregates: its one run is the median.
+      if (!median && (run.run_type != Run::RT_Iteration || run.repetitions > 1)) continue;
+      Row& row = RowFor(run.run_name.function_name);
+      if (row.fromMedian && !median) continue;
+      row.median = ToMilliseconds(run.GetAdjustedRealTime(), run.time_unit);
+      row.fromMedian = median;
+      if (!run.report_label.empty()) row.size = run.report_label;
+    }
+  }
+
+  void PrintTable() const {
+    if (m_rows.empty()) return;
+    std::printf("\n%-34s %-22s %12s  %s\n", "case", "size", "median (ms)", "ratio");
+    for (const Row& row : m_rows) {
+      std::printf("%-34s %-22s %12.2f", row.name.c_str(), row.size.c_str(), row.median);
+      auto reference = kReferences.find(row.name);
+      if (reference != kReferences.end())
+        if (const Row* base = Find(reference->second); base && base->median > 0.0)
+          std::printf("  %.2f x %s", row.median / base->median, base->name.c_str());
+      std::printf("\n");
+    }
+  }
+
+private:
+  Row& RowFor(const std::string& name) {
+    for (Row& row : m_rows)
+      if (row.name == name) return row;
+    m_rows.push_back(Row{name, "", 0.0, false});
+    return m_rows.back();
+  }
+  const Row* Find(const std::string& name) const {
+    for (const Row& row : m_rows)
+      if (row.name == name) return &row;
+    return nullptr;
+  }
+
+  std::vector<Row> m_rows;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  bool repetitionsGiven = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) repetitionsGiven = true;
+  static char defaultRepetitions[] = "--benchmark_repetitions=5";
+  if (!repetitionsGiven) args.push_back(defaultRepetitions);
+  int count = (int)args.size();
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintTable();
+  benchmark::Shutdown();
+  return 0;
+}
