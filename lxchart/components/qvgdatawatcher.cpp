@@ -30,19 +30,6 @@ private:
   int m_after;
 };
 
-// -1 opens an end; other negatives, and ends that cross, make the scope
-// empty; an end beyond the data is cut to it.
-void ResolveEnds(int lo, int hi, int count, int* first, int* last) {
-  if (lo < -1 || hi < -1) {
-    *first = 0;
-    *last = -1;
-    return;
-  }
-  *first = lo == -1 ? 0 : lo;
-  *last = hi == -1 ? count - 1 : std::min(hi, count - 1);
-  if (*last < *first) *last = *first - 1;
-}
-
 }  // namespace
 
 QVGDataWatcher::QVGDataWatcher() {
@@ -145,11 +132,7 @@ int QVGDataWatcher::CalcWatchRange() {
       IndexStep = display->GetIndexStep();
     }
   }
-  QVGraph* chart = GetParent();
-  ResolveEnds(minGroup, maxGroup, chart ? chart->GetGroupCount() : 0, &FirstGroup, &LastGroup);
-  ResolveEnds(minIndex, maxIndex, chart ? chart->GetIndexCount() : 0, &FirstIndex, &LastIndex);
-  GroupCount = LastGroup - FirstGroup + 1;
-  IndexCount = LastIndex - FirstIndex + 1;
+  ResolveDataScope(minIndex, maxIndex, minGroup, maxGroup);
   return IndexCount;
 }
 

@@ -286,27 +286,7 @@ void QVGraphLegend::LinkDisplay() {
   SetMaxGroup(display->GetMaxGroup());
 }
 
-void QVGraphLegend::ResolveScope() {
-  QVGraph* chart = GetParent();
-  const int groups = chart ? chart->GetGroupCount() : 0;
-  const int indexes = chart ? chart->GetIndexCount() : 0;
-  // -1 leaves an end open; an end beyond the data is cut to it; a reversed
-  // scope or one with other negative ends is empty.
-  auto resolve = [](int lo, int hi, int count, int* first, int* last) {
-    if (lo < -1 || hi < -1) {
-      *first = 0;
-      *last = -1;
-      return;
-    }
-    *first = lo == -1 ? 0 : lo;
-    *last = hi == -1 ? count - 1 : std::min(hi, count - 1);
-    if (*last < *first) *last = *first - 1;
-  };
-  resolve(MinGroup, MaxGroup, groups, &FirstGroup, &LastGroup);
-  resolve(MinIndex, MaxIndex, indexes, &FirstIndex, &LastIndex);
-  GroupCount = LastGroup - FirstGroup + 1;
-  IndexCount = LastIndex - FirstIndex + 1;
-}
+void QVGraphLegend::ResolveScope() { ResolveDataScope(MinIndex, MaxIndex, MinGroup, MaxGroup); }
 
 void QVGraphLegend::Layout() {
   QVGraph* chart = GetParent();

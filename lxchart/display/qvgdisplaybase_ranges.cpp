@@ -38,27 +38,7 @@ void WidenByFactor(CScale* scale, double factor) {
 
 }  // namespace
 
-void QVGDisplayBase::ResolveScope() {
-  QVGraph* chart = GetParent();
-  const int groups = chart ? chart->GetGroupCount() : 0;
-  const int indexes = chart ? chart->GetIndexCount() : 0;
-  // -1 leaves an end open; beyond the data an end is cut to it, so that a
-  // scope naming groups that do not exist never makes a draw create them.
-  auto resolve = [](int lo, int hi, int count, int* first, int* last) {
-    if (lo < -1 || hi < -1) {
-      *first = 0;
-      *last = -1;
-      return;
-    }
-    *first = lo == -1 ? 0 : lo;
-    *last = hi == -1 ? count - 1 : std::min(hi, count - 1);
-    if (*last < *first) *last = *first - 1;
-  };
-  resolve(MinGroup, MaxGroup, groups, &FirstGroup, &LastGroup);
-  resolve(MinIndex, MaxIndex, indexes, &FirstIndex, &LastIndex);
-  GroupCount = LastGroup - FirstGroup + 1;
-  IndexCount = LastIndex - FirstIndex + 1;
-}
+void QVGDisplayBase::ResolveScope() { ResolveDataScope(MinIndex, MaxIndex, MinGroup, MaxGroup); }
 
 void QVGDisplayBase::CalcRanges() {
   if (RangesComputed) return;

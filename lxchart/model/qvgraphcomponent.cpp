@@ -1,5 +1,6 @@
 #include "lxchart/model/qvgraphcomponent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -134,6 +135,24 @@ double QVGraphComponent::ToDevicePixels(double v, int axis) {
       if (dc && dc->IsPrinting()) return v * std::fmin(GetPrintScaleX(dc), GetPrintScaleY(dc));
       return v;
   }
+}
+
+void QVGraphComponent::ResolveDataScope(int minIndex, int maxIndex, int minGroup, int maxGroup) {
+  QVGraph* chart = GetParent();
+  auto resolve = [](int lo, int hi, int count, int* first, int* last) {
+    if (lo < -1 || hi < -1) {
+      *first = 0;
+      *last = -1;
+      return;
+    }
+    *first = lo == -1 ? 0 : lo;
+    *last = hi == -1 ? count - 1 : std::min(hi, count - 1);
+    if (*last < *first) *last = *first - 1;
+  };
+  resolve(minGroup, maxGroup, chart ? chart->GetGroupCount() : 0, &FirstGroup, &LastGroup);
+  resolve(minIndex, maxIndex, chart ? chart->GetIndexCount() : 0, &FirstIndex, &LastIndex);
+  GroupCount = LastGroup - FirstGroup + 1;
+  IndexCount = LastIndex - FirstIndex + 1;
 }
 
 double QVGraphComponent::GetMarginX() { return ToDevicePixels(MarginX, 0); }

@@ -205,6 +205,11 @@ protected:
   QVGraphComponent* TagLabel = nullptr;
   // Unit conversion of a margin or tick size; axis 0 horizontal, 1 vertical, 2 the mean.
   double ToDevicePixels(double v, int axis);
+  // The resolved scope from these ends and the chart's data: -1 leaves an
+  // end open, an end beyond the data is cut to it (so a scope naming groups
+  // that do not exist never makes a draw create them), and other negative
+  // or crossing ends make the scope empty.
+  void ResolveDataScope(int minIndex, int maxIndex, int minGroup, int maxGroup);
   // Resolution of the screen, read once.
   void GetScreenResolution(int* x, int* y);
   void DrawLinearShade(CDC* dc, const CRect& r, COLORREF a, COLORREF b, BOOL alongX);
