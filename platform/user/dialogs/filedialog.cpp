@@ -65,10 +65,9 @@ BOOL CFileDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(m_bOpen ? "Open" : "Save As");
   SetDlgItemText(IDC_FILE_NAME, m_strPathName);
-  if (auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_FILE_TYPE))) {
-    for (const auto& type : m_types) types->AddString(type.first);
-    types->SetCurSel(0);
-  }
+  // The type list is talked to by messages: the dialog made it as a plain window.
+  for (const auto& type : m_types) SendDlgItemMessage(IDC_FILE_TYPE, CB_ADDSTRING, 0, (LPARAM)(const char*)type.first);
+  SendDlgItemMessage(IDC_FILE_TYPE, CB_SETCURSEL, 0);
   return TRUE;
 }
 
@@ -81,11 +80,9 @@ void CFileDialog::OnOK() {
   const CString name = path.Mid(slash + 1);
   if (name.Find('.') < 0) {
     CString ext = m_strDefExt;
-    if (auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_FILE_TYPE))) {
-      const int chosen = types->GetCurSel();
-      if (chosen >= 0 && chosen < (int)m_types.size() && !PatternExtension(m_types[chosen].second).IsEmpty())
-        ext = PatternExtension(m_types[chosen].second);
-    }
+    const int chosen = (int)SendDlgItemMessage(IDC_FILE_TYPE, CB_GETCURSEL);
+    if (chosen >= 0 && chosen < (int)m_types.size() && !PatternExtension(m_types[chosen].second).IsEmpty())
+      ext = PatternExtension(m_types[chosen].second);
     if (!ext.IsEmpty()) path += "." + ext;
   }
   if ((m_ofnFlags & OFN_PATHMUSTEXIST) && !IsFolder(slash < 0 ? CString() : path.Left(slash > 0 ? slash : 1))) {
