@@ -53,9 +53,12 @@ public:
   INT_PTR ClipDepth() { return m_clipStack.GetCount(); }
 };
 
-struct DisplayFixture {
-  DisplayFixture() {
-    display = new LoggingDisplay;
+// A chart drawing one display of kind D on a 400 x 300 recording context,
+// its data rectangle fixed at (50, 50, 350, 250).
+template <class D>
+struct BasicDisplayFixture {
+  BasicDisplayFixture() {
+    display = new D;
     chart.AddComponent(display);
     display->SetDataRect(50, 50, 350, 250, TRUE);
     // No background, border or shadow: only the display's own drawing is seen.
@@ -82,6 +85,8 @@ struct DisplayFixture {
   }
 
   ClipCountingGraph chart;
-  LoggingDisplay* display;
+  D* display;
   CRecordingDC dc{400, 300};
 };
+
+using DisplayFixture = BasicDisplayFixture<LoggingDisplay>;

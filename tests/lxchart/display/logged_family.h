@@ -47,39 +47,10 @@ public:
   std::vector<DWORD> polygonStyles;
 };
 
-struct FamilyFixture {
-  FamilyFixture() {
-    display = new StyledLoggingDisplay;
-    chart.AddComponent(display);
-    display->SetDataRect(50, 50, 350, 250, TRUE);
-    display->GetStyle()->SetComponentStyle(0);
-  }
-  void SetTypes(int graph, int axis) { QVGraph::ApplyDisplayTypes(display->GetStyle(), graph << 16, axis << 24); }
-  // values[g][i]; NaN makes no item at all.
-  void SetData(const std::vector<std::vector<double>>& values) {
-    for (size_t g = 0; g < values.size(); ++g)
-      for (size_t i = 0; i < values[g].size(); ++i)
-        if (!std::isnan(values[g][i])) chart.SetValue((int)i, (int)g, values[g][i]);
-  }
-  void Draw() {
-    chart.PrepareSurface(&dc, nullptr);
-    display->DrawPass = 1;
-    display->Draw(&dc, nullptr);
-    chart.ClearDrawContext();
-  }
-  std::vector<QVGraphFeedback*> Feedback() {
-    std::vector<QVGraphFeedback*> out;
-    CObList* list = chart.GetFeedbackList();
-    for (POSITION pos = list->GetHeadPosition(); pos;) out.push_back((QVGraphFeedback*)list->GetNext(pos));
-    return out;
-  }
+struct FamilyFixture : BasicDisplayFixture<StyledLoggingDisplay> {
   int ItemCount() {
     int n = 0;
     for (int g = 0; g < chart.GetGroupCount(); ++g) n += chart.GetGroupSize(g, FALSE);
     return n;
   }
-
-  ClipCountingGraph chart;
-  StyledLoggingDisplay* display;
-  CRecordingDC dc{400, 300};
 };

@@ -20,20 +20,8 @@ public:
   std::vector<POINT> symbols;
 };
 
-struct XYFixture {
-  XYFixture() {
-    display = new XYDisplay;
-    chart.AddComponent(display);
-    display->SetDataRect(50, 50, 350, 250, TRUE);
-    display->GetStyle()->SetComponentStyle(0);
-  }
-  void SetTypes(int graph, int axis) { QVGraph::ApplyDisplayTypes(display->GetStyle(), graph << 16, axis << 24); }
-  // values[g][i]; NaN makes no item at all.
-  void SetData(const std::vector<std::vector<double>>& values) {
-    for (size_t g = 0; g < values.size(); ++g)
-      for (size_t i = 0; i < values[g].size(); ++i)
-        if (!std::isnan(values[g][i])) chart.SetValue((int)i, (int)g, values[g][i]);
-  }
+// Draw reports the code of the chart error it raised instead of passing it on.
+struct XYFixture : BasicDisplayFixture<XYDisplay> {
   // 0, or the code of the chart error the draw raised.
   int Draw() {
     chart.PrepareSurface(&dc, nullptr);
@@ -53,12 +41,6 @@ struct XYFixture {
     display->CalcRanges();
     display->SetRangesComputed(FALSE);
     display->CalcDataRange();
-  }
-  std::vector<QVGraphFeedback*> Feedback() {
-    std::vector<QVGraphFeedback*> out;
-    CObList* list = chart.GetFeedbackList();
-    for (POSITION pos = list->GetHeadPosition(); pos;) out.push_back((QVGraphFeedback*)list->GetNext(pos));
-    return out;
   }
   // The lines drawn on the context once the data's clip path is selected.
   std::vector<const LxRecordedCall*> CrossLines() const {
@@ -82,8 +64,4 @@ struct XYFixture {
     const CRect& r = display->DisplayRect;
     return (int)(r.bottom - (y - s.Min) * r.Height() / s.GetRange() + 0.5);
   }
-
-  ClipCountingGraph chart;
-  XYDisplay* display;
-  CRecordingDC dc{400, 300};
 };
