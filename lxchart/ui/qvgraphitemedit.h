@@ -1,0 +1,20 @@
+#pragma once
+// The chart item editor: the chart's background-drawing and feedback
+// switches, applied by the caller after IDOK.
+#include "platform/user/user.h"
+
+#define IDD_GRAPH_ITEM_EDIT 21547
+#define IDC_GRAPH_BACKGROUND_DRAW 21518
+#define IDC_GRAPH_FEEDBACK 21535
+
+class LXAPI QVGraphItemEdit : public CDialog {
+public:
+  explicit QVGraphItemEdit(CWnd* parent = nullptr);
+
+  BOOL BackgroundDraw = FALSE;
+  BOOL Feedback = FALSE;
+
+protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  DECLARE_MESSAGE_MAP()
+};
