@@ -5,6 +5,7 @@
 // values to its document, and shows a value tip when the mouse rests on a
 // data point.
 #include "lxchart/model/cobstack.h"
+#include "lxchart/views/qvgprintsettings.h"
 #include "lxchart/views/qvgraphtip.h"
 #include "platform/user/user.h"
 
@@ -18,6 +19,8 @@ class QVGraphPosition;
 #define ID_CHART_ZOOM_OUT 53506
 #define ID_CHART_SAVE_DIB 53509
 #define ID_CHART_SAVE_JPEG 53510
+#define ID_CHART_PAGE_SETUP 53507
+#define ID_CHART_PRINT_SETUP 53572
 #ifndef ID_EDIT_COPY
 #define ID_EDIT_COPY 57634
 #endif
@@ -41,7 +44,7 @@ protected:
   DECLARE_MESSAGE_MAP()
 };
 
-class LXAPI QVGraphView : public CView {
+class LXAPI QVGraphView : public CView, public QVGPrintSettings {
   DECLARE_DYNCREATE(QVGraphView)
 public:
   QVGraphView();
@@ -71,6 +74,11 @@ public:
   virtual void ZoomOut(BOOL all);
 
   void OnDraw(CDC* dc) override;
+  // Printing with the print settings (QVGPrintSettings).
+  void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+  void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
   // Draws the chart into the whole bitmap, straight (not through the chart's
   // own off-screen picture), leaving the chart's surface as it was.
@@ -101,6 +109,8 @@ protected:
   afx_msg void OnEditCopy();
   afx_msg void OnSaveAsDib();
   afx_msg void OnSaveAsJpeg();
+  afx_msg void OnPageSetup();
+  afx_msg void OnPrintPageSetup();
   DECLARE_MESSAGE_MAP()
 
   // The client area drawn into a new bitmap, written through image.

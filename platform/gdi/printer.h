@@ -61,5 +61,11 @@ public:
 // outlive the printer's contexts. Replaces a printer of the same name.
 LXAPI void LxAddPrinter(LPCSTR deviceName, const LX_PRINTER& spec, CPageSink* sink);
 LXAPI void LxRemovePrinter(LPCSTR deviceName);
+// The names of the known printers, in name order.
+LXAPI std::vector<CString> LxGetPrinterNames();
+// The printer a print without a dialog goes to: the one set while it is
+// known, else the first known; empty when there is none.
+LXAPI void LxSetDefaultPrinter(LPCSTR deviceName);
+LXAPI CString LxGetDefaultPrinter();
 // A printer context without a name.
 LXAPI HDC LxCreatePrinterDC(const LX_PRINTER& spec, CPageSink* sink);

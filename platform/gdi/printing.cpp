@@ -55,6 +55,10 @@ std::map<std::string, PrinterEntry>& Printers() {
   static auto* p = new std::map<std::string, PrinterEntry>;
   return *p;
 }
+std::string& DefaultPrinter() {
+  static auto* p = new std::string;
+  return *p;
+}
 
 LX_PRINTER Sane(LX_PRINTER s) {
   auto clampInt = [](int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); };
@@ -78,6 +82,24 @@ void LxRemovePrinter(LPCSTR deviceName) {
   if (!deviceName) return;
   std::lock_guard<std::mutex> lock(PrinterLock());
   Printers().erase(deviceName);
+}
+
+std::vector<CString> LxGetPrinterNames() {
+  std::lock_guard<std::mutex> lock(PrinterLock());
+  std::vector<CString> names;
+  for (const auto& entry : Printers()) names.emplace_back(entry.first.c_str());
+  return names;
+}
+
+void LxSetDefaultPrinter(LPCSTR deviceName) {
+  std::lock_guard<std::mutex> lock(PrinterLock());
+  DefaultPrinter() = deviceName ? deviceName : "";
+}
+
+CString LxGetDefaultPrinter() {
+  std::lock_guard<std::mutex> lock(PrinterLock());
+  if (Printers().count(DefaultPrinter())) return DefaultPrinter().c_str();
+  return Printers().empty() ? CString() : CString(Printers().begin()->first.c_str());
 }
 
 HDC LxCreatePrinterDC(const LX_PRINTER& given, CPageSink* sink) {

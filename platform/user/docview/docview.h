@@ -5,4 +5,5 @@
 #include "platform/user/docview/doctemplate.h"
 #include "platform/user/docview/document.h"
 #include "platform/user/docview/framewnd.h"
+#include "platform/user/docview/printinfo.h"
 #include "platform/user/docview/view.h"

@@ -1,6 +1,7 @@
 #include "platform/user/docview/view.h"
 
 #include "platform/user/docview/framewnd.h"
+#include "platform/user/docview/printinfo.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -32,7 +33,10 @@ void CView::OnPaint() {
   OnDraw(&dc);
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+  // A job of unknown length prints one page.
+  if (dc && dc->IsPrinting() && info) info->m_bContinuePrinting = info->GetMaxPage() != 0xFFFF || info->m_nCurPage == 1;
+}
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 

@@ -31,6 +31,19 @@ public:
   // Base: the whole view is invalidated.
   virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
 
+  // Printing. A job asks OnPreparePrinting (the print dialog through
+  // DoPreparePrinting) for its printer, then OnBeginPrinting; each page is
+  // OnPrepareDC then OnPrint (OnDraw); OnEndPrinting ends it.
+  virtual BOOL OnPreparePrinting(CPrintInfo* info);
+  virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+  virtual void OnPrint(CDC* dc, CPrintInfo* info);
+  virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+  // The print dialog, or the default printer for a direct print; FALSE
+  // when it is cancelled or no printer context can be made.
+  BOOL DoPreparePrinting(CPrintInfo* info);
+  // Runs the waiting messages between pages; FALSE when the application quits.
+  static BOOL PumpPrintMessages(HDC dc, int code);
+
   // The view first, then its document.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
@@ -41,6 +54,12 @@ protected:
   void PostNcDestroy() override;
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnPaint();
+  // The print command (ID_FILE_PRINT, or ID_FILE_PRINT_DIRECT without the dialog).
+  afx_msg void OnFilePrint();
+  // A prepared job on its printer: the output file when printing to a file,
+  // then the pages, with the main window disabled. FALSE when it did not
+  // print (cancelled, or failed with the framework's prompt).
+  BOOL RunPrintJob(CPrintInfo* info, LPCSTR docName);
   DECLARE_MESSAGE_MAP()
 
   friend class CDocument;
