@@ -9,6 +9,7 @@
 #include "platform/user/display.h"
 #include "platform/user/docview/docview.h"
 #include "platform/user/input.h"
+#include "platform/user/menu.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/msgmap.h"
