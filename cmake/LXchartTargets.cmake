@@ -5,6 +5,9 @@ function(lxchart_add_library target folder)
        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
   add_library(${target} SHARED ${sources} ${ARGN})
   add_library(LXchart::${target} ALIAS ${target})
+  # Calls inside a library bind to its own functions, so hot paths are direct
+  # calls or inlined instead of going through the procedure linkage table.
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)

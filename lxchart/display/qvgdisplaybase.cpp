@@ -59,12 +59,6 @@ BOOL QVGDisplayBase::IsDepthAxisType(int a) {
          a == AXIS_ISO_DATE_RIGHT || a == AXIS_ISO_DATE_YX;
 }
 
-int QVGDisplayBase::ToDevice(double v) const {
-  if (!(v >= -m_deviceLimit)) return -m_deviceLimit;  // also NaN
-  if (v > m_deviceLimit) return m_deviceLimit;
-  return (int)v;
-}
-
 void QVGDisplayBase::GetDepthOffsets(int* dx, int* dy) {
   const double depth =
       GraphStyle.GetExplicitSize() ? std::trunc(std::clamp(GraphStyle.MaxDepth, 0.0, 4096.0)) : 10.0;

@@ -284,7 +284,11 @@ protected:
   BOOL HasDataToPlot() const;
   // A device coordinate from a double, clamped to the range the device can
   // address; NaN goes to the limit below.
-  int ToDevice(double v) const;
+  int ToDevice(double v) const {
+    if (!(v >= -m_deviceLimit)) return -m_deviceLimit;
+    if (v > m_deviceLimit) return m_deviceLimit;
+    return (int)v;
+  }
   BOOL IsDateYAxis();
   BOOL IsDateXAxis();
   // The pseudo-3-D depth in device pixels along x and y.

@@ -127,6 +127,7 @@ protected:
     int frameWidth = 0;
     COLORREF frameColor = 0;
   };
+  static constexpr int kLineRunChunk = 4096;
   // The segment to an item's point, joined to the run when it draws alike.
   void AddLineSegment(LineRun& run, int x1, int y1, int x2, int y2, QVGraphData* item);
   void DrawLineRun(LineRun& run);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lxchart/display/qvgraphdisplay.h"
+#include "lxchart/model/qvgitemcursor.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
 
@@ -32,11 +33,12 @@ void QVGraphDisplay::DrawLineGraph() {
     int stride = 1;
     if (GraphStyle.GetThinOutPoints() && DisplayRect.Width() > 0)
       stride = std::max(1, count / DisplayRect.Width());
-    if (lineOnly) run.points.reserve((size_t)(count / stride + 1));
+    if (lineOnly) run.points.reserve((size_t)std::min(count / stride + 1, kLineRunChunk));
     BOOL started = FALSE;
     int px = 0, py = 0;
+    QVGItemCursor items(list, FirstIndex, stride);
     for (int t = 0; t < count; t += stride) {
-      QVGraphData* item = list->FindItem(FirstIndex + t);
+      QVGraphData* item = items.Next();
       double v = 0.0;
       if (!GetPlotValue(item, &v)) {
         if (breakAtNull) {
@@ -106,6 +108,12 @@ void QVGraphDisplay::AddLineSegment(LineRun& run, int x1, int y1, int x2, int y2
   run.style = word;
   run.frameWidth = style->FrameWidth;
   run.frameColor = style->RGBFrameColor;
+  // A long run is stroked in pieces that stay in the cache; the next piece
+  // starts where this one ends, which sets the same pixels.
+  if ((int)run.points.size() >= kLineRunChunk) {
+    DrawLineRun(run);
+    run.points.push_back({x2, y2});
+  }
 }
 
 void QVGraphDisplay::DrawLineRun(LineRun& run) {

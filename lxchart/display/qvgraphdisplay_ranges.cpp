@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lxchart/display/qvgraphdisplay.h"
+#include "lxchart/model/qvgitemcursor.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
 
@@ -67,8 +68,9 @@ void QVGraphDisplay::CalcStandardRange() {
       QVGraphDataList* list = chart->GetGroup(g, FALSE);
       if (!list) continue;
       const int count = GetScopeItemCount(g);
+      QVGItemCursor items(list, FirstIndex);
       for (int i = 0; i < count; ++i) {
-        QVGraphData* item = list->FindItem(FirstIndex + i);
+        QVGraphData* item = items.Next();
         if (!item || item->IsNull()) continue;
         if (HiLo) {
           const CScale* hl = item->GetHiLoScale();

@@ -1,8 +1,37 @@
 #include "lxchart/model/qvgraphdata.h"
 
+#include "lxchart/model/qvgitempool.h"
 #include "platform/core/archive.h"
 
 IMPLEMENT_SERIAL(QVGraphData, CObject, 1)
+
+namespace {
+// Address sanitising needs every item in an allocation of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Made on first use and never destroyed: items may outlive static destruction.
+QVGItemPool& ItemPool() {
+  static QVGItemPool* pool = new QVGItemPool(sizeof(QVGraphData));
+  return *pool;
+}
+}  // namespace
+
+// Derived items of other sizes take the general heap.
+void* QVGraphData::operator new(size_t size) {
+  return kPooled && size == sizeof(QVGraphData) ? ItemPool().Allocate() : ::operator new(size);
+}
+
+void QVGraphData::operator delete(void* p, size_t size) {
+  if (!p) return;
+  if (kPooled && size == sizeof(QVGraphData))
+    ItemPool().Free(p);
+  else
+    ::operator delete(p);
+}
 
 QVGraphData::QVGraphData() { GraphStyle.SetStyleKind(QVG_KIND_DATA); }
 

@@ -20,6 +20,10 @@ public:
 
   void Serialize(CArchive& ar) override;
 
+  // Items of this class come from a pool that keeps them in creation order.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size);
+
   virtual QVGraphStyle* GetStyle() { return &GraphStyle; }
   virtual void SetNull(int null) { Data_NULL = null; }
   virtual BOOL IsNull() const { return Data_NULL; }
@@ -42,9 +46,11 @@ public:
   static double LogOf(double value) { return value <= 0.0 ? -99.0 : log10(value); }
 
 protected:
-  CScale HiLoValue;
+  // Value, null flag and the style's leading words are what a drawing reads
+  // of every item: they lie together at the front.
   double Curr_Value = 0.0;
-  QVGraphAnnotationList AnnotationList;
-  QVGraphStyle GraphStyle;
   int Data_NULL = 1;
+  QVGraphStyle GraphStyle;
+  CScale HiLoValue;
+  QVGraphAnnotationList AnnotationList;
 };

@@ -125,7 +125,7 @@ QVGraphData* QVGraphDataList::GetItem(int index, BOOL create) {
   return static_cast<QVGraphData*>(GetAt(Seek((UINT)index)));
 }
 
-QVGraphData* QVGraphDataList::FindItem(int index) {
+QVGraphData* QVGraphDataList::LookUpItem(int index) {
   if (Dynamic_Data) return ElementAt(index);
   if (index < -2 || IsEmpty() || index >= (int)CObList::GetCount()) return nullptr;
   return GetItem(index, FALSE);

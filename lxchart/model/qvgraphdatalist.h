@@ -55,11 +55,25 @@ public:
   // The buffer of a dynamic list; NULL when the list holds none.
   QVGraphDynamicData* GetDynamicBuffer() const;
   // GetItem without create that answers NULL instead of raising code 3.
-  QVGraphData* FindItem(int index);
+  QVGraphData* FindItem(int index) {
+    // Charts read a group index after index: the item after the cursor is
+    // one step, taken here without a call.
+    if (CursorPos && !Dynamic_Data && index >= 1 && (UINT)index == CursorIndex + 1) {
+      POSITION next = CursorPos;
+      GetNext(next);
+      if (next) {
+        CursorPos = next;
+        CursorIndex = (UINT)index;
+        return static_cast<QVGraphData*>(GetAt(next));
+      }
+    }
+    return LookUpItem(index);
+  }
   // Deletes every item.
   void RemoveAll();
 
 private:
+  QVGraphData* LookUpItem(int index);
   // Position of item index (< item count), walking from the nearest of head,
   // cursor and tail; the cursor then names it.
   POSITION Seek(UINT index);

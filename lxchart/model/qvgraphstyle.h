@@ -255,27 +255,29 @@ public:
   double GetStyleAngle() const { return Angle; }
   void SetStyleAngle(double v) { Angle = v; }
 
+  // The words every data item's drawing reads come first, so that they share
+  // a cache line with the item's value when a chart walks a million items.
   int Modified;
-  DWORD StyleC;
-  COLORREF RGBGridColor;
+  DWORD Style;
+  DWORD StyleA;
   DWORD StyleB;
+  DWORD StyleC;
+  DWORD ComponentStyle;
+  int FrameWidth;
+  COLORREF RGBFrameColor;
+  COLORREF RGBColorA;
+  COLORREF RGBColorB;
+  COLORREF RGBGridColor;
   double MaxHeight;
   double MaxDepth;
   double MaxWidth;
-  CString ObjectName;
-  DWORD Style;
-  DWORD StyleA;
-  DWORD ComponentStyle;
-  COLORREF RGBFrameColor;
-  CString BitmapName;
-  int FrameWidth;
-  COLORREF RGBColorA;
-  COLORREF RGBColorB;
   double Angle;
-  CString Image;
   double XAngle;
   double YAngle;
   double ZAngle;
+  CString ObjectName;
+  CString BitmapName;
+  CString Image;
 
 private:
   static void SetBits(DWORD& word, DWORD mask, DWORD v) { word = (word & ~mask) | (v & mask); }

@@ -129,7 +129,7 @@ private:
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CList : public CObject, public LxNodeList<TYPE> {
 public:
-  explicit CList(INT_PTR blockSize = 10) { (void)blockSize; }
+  explicit CList(INT_PTR blockSize = 10) : LxNodeList<TYPE>(blockSize) {}
 
   void Serialize(CArchive& ar) override {
     if (ar.IsStoring()) {

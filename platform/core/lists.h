@@ -1,6 +1,9 @@
 #pragma once
 // Doubly linked lists with POSITION iteration. A POSITION is a node, so
 // adding at either end never disturbs a position another loop is holding.
+#include <algorithm>
+#include <new>
+
 #include "platform/core/archive.h"
 
 struct __POSITION {};
@@ -11,12 +14,19 @@ template <class T>
 class LxNodeList {
 public:
   struct Node : __POSITION {
+    Node() {}
+    ~Node() {}
     Node* next;
     Node* prev;
-    T data;
+    // Constructed when the node joins the list, destroyed when it leaves.
+    union {
+      T data;
+    };
   };
 
-  LxNodeList() = default;
+  // Nodes are carved from blocks of at least blockSize nodes, so that a list
+  // built in order lies in order in memory and a walk over it streams.
+  explicit LxNodeList(INT_PTR blockSize = 10) : m_blockSize(blockSize > 0 ? (int)std::min<INT_PTR>(blockSize, kMaxBlock) : 10) {}
   LxNodeList(const LxNodeList&) = delete;
   LxNodeList& operator=(const LxNodeList&) = delete;
   ~LxNodeList() { RemoveAll(); }
@@ -42,7 +52,14 @@ public:
     for (Node* n = other.m_head; n; n = n->next) AddTail(n->data);
   }
   void RemoveAll() {
-    while (m_head) Unlink(m_head);
+    for (Node* n = m_head; n; n = n->next) n->data.~T();
+    m_head = m_tail = m_free = nullptr;
+    m_count = 0;
+    while (m_blocks) {
+      Block* next = m_blocks->next;
+      ::operator delete(m_blocks);
+      m_blocks = next;
+    }
   }
 
   POSITION GetHeadPosition() const { return Pos(m_head); }
@@ -74,15 +91,17 @@ public:
 
   POSITION InsertBefore(POSITION pos, const T& v) {
     Node* at = N(pos);
-    Node* n = new Node{{}, at, at ? at->prev : nullptr, v};
-    if (!at) n->next = m_head;
+    Node* n = NewNode(v);
+    n->next = at ? at : m_head;
+    n->prev = at ? at->prev : nullptr;
     Link(n);
     return n;
   }
   POSITION InsertAfter(POSITION pos, const T& v) {
     Node* at = N(pos);
-    Node* n = new Node{{}, at ? at->next : nullptr, at, v};
-    if (!at) n->prev = m_tail;
+    Node* n = NewNode(v);
+    n->next = at ? at->next : nullptr;
+    n->prev = at ? at : m_tail;
     Link(n);
     return n;
   }
@@ -100,6 +119,32 @@ public:
   }
 
 private:
+  struct Block {
+    Block* next;
+  };
+  static constexpr INT_PTR kMaxBlock = 4096;
+
+  // A block as large as the list is now (within bounds) keeps a long list in
+  // few blocks without making short ones pay for it.
+  Node* NewNode(const T& v) {
+    if (!m_free) {
+      const size_t nodes = (size_t)std::clamp<INT_PTR>(m_count, m_blockSize, kMaxBlock);
+      const size_t header = (sizeof(Block) + alignof(Node) - 1) / alignof(Node) * alignof(Node);
+      auto* block = static_cast<Block*>(::operator new(header + nodes * sizeof(Node)));
+      block->next = m_blocks;
+      m_blocks = block;
+      Node* first = reinterpret_cast<Node*>(reinterpret_cast<char*>(block) + header);
+      for (size_t i = nodes; i-- > 0;) {
+        Node* n = ::new (static_cast<void*>(first + i)) Node;
+        n->next = m_free;
+        m_free = n;
+      }
+    }
+    Node* n = m_free;
+    ::new (static_cast<void*>(&n->data)) T(v);
+    m_free = n->next;
+    return n;
+  }
   static Node* N(POSITION p) { return static_cast<Node*>(p); }
   static Node* Must(POSITION p) {
     if (!p) AfxThrowInvalidArgException();
@@ -115,19 +160,25 @@ private:
     if (n->prev) n->prev->next = n->next; else m_head = n->next;
     if (n->next) n->next->prev = n->prev; else m_tail = n->prev;
     --m_count;
-    delete n;
+    n->data.~T();
+    n->next = m_free;
+    m_free = n;
+    if (m_count == 0) RemoveAll();
   }
 
   Node* m_head = nullptr;
   Node* m_tail = nullptr;
   INT_PTR m_count = 0;
+  Node* m_free = nullptr;
+  Block* m_blocks = nullptr;
+  int m_blockSize;
 };
 
 // A list of objects it does not own; Serialize writes the count, then each object.
 class LXAPI CObList : public CObject, public LxNodeList<CObject*> {
   DECLARE_SERIAL(CObList)
 public:
-  explicit CObList(INT_PTR blockSize = 10) { (void)blockSize; }
+  explicit CObList(INT_PTR blockSize = 10) : LxNodeList(blockSize) {}
   using LxNodeList<CObject*>::AddHead;
   using LxNodeList<CObject*>::AddTail;
   void AddHead(CObList* other) { LxNodeList::AddHead(*other); }
@@ -138,7 +189,7 @@ public:
 class LXAPI CPtrList : public CObject, public LxNodeList<void*> {
   DECLARE_DYNAMIC(CPtrList)
 public:
-  explicit CPtrList(INT_PTR blockSize = 10) { (void)blockSize; }
+  explicit CPtrList(INT_PTR blockSize = 10) : LxNodeList(blockSize) {}
   using LxNodeList<void*>::AddHead;
   using LxNodeList<void*>::AddTail;
   void AddHead(CPtrList* other) { LxNodeList::AddHead(*other); }
@@ -148,7 +199,7 @@ public:
 class LXAPI CStringList : public CObject, public LxNodeList<CString> {
   DECLARE_SERIAL(CStringList)
 public:
-  explicit CStringList(INT_PTR blockSize = 10) { (void)blockSize; }
+  explicit CStringList(INT_PTR blockSize = 10) : LxNodeList(blockSize) {}
   using LxNodeList<CString>::AddHead;
   using LxNodeList<CString>::AddTail;
   void AddHead(CStringList* other) { LxNodeList::AddHead(*other); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <list>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,6 +141,44 @@ TEST(CListTest, EmptyEndsAndNullPositionsRaise) {
   list.AddTail((CObject*)nullptr);
   EXPECT_EQ(list.RemoveHead(), nullptr);
   EXPECT_TRUE(list.IsEmpty());
+}
+
+// Nodes come from shared blocks and are reused after removal: a long churn of
+// inserts and removals anywhere must keep the order a plain list keeps, and
+// strings must be neither lost nor leaked when their node is recycled.
+TEST(CListTest, NodeReuseKeepsOrderAndValues) {
+  CStringList list(3);
+  std::list<std::string> model;
+  std::mt19937 random(7);
+  for (int step = 0; step < 4000; ++step) {
+    const std::string text = "item " + std::to_string(step);
+    const size_t at = model.empty() ? 0 : random() % model.size();
+    POSITION pos = list.FindIndex((INT_PTR)at);
+    auto it = std::next(model.begin(), (long)at);
+    switch (random() % 5) {
+      case 0: list.AddHead(text.c_str()); model.push_front(text); break;
+      case 1: list.AddTail(text.c_str()); model.push_back(text); break;
+      case 2:
+        list.InsertBefore(pos, text.c_str());
+        model.insert(it, text);
+        break;
+      case 3:
+        if (pos) {
+          list.RemoveAt(pos);
+          model.erase(it);
+        }
+        break;
+      default:
+        if (step % 997 == 0) {
+          list.RemoveAll();
+          model.clear();
+        }
+    }
+  }
+  ASSERT_EQ(list.GetCount(), (INT_PTR)model.size());
+  POSITION pos = list.GetHeadPosition();
+  for (const std::string& text : model) EXPECT_EQ(std::string(list.GetNext(pos).str()), text);
+  EXPECT_EQ(pos, nullptr);
 }
 
 TEST(CListTest, RoundTrip) {

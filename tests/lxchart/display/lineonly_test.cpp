@@ -160,6 +160,23 @@ TEST_F(LineOnlyTest, NullsBreakTheLineOnlyWithTheFlag) {
   }
 }
 
+// A long line is stroked in pieces; each piece starts at the point where the
+// one before ends, so together they are the whole line, point for point.
+TEST_F(LineOnlyTest, ALongLineIsStrokedInPiecesThatJoin) {
+  for (int i = 7; i < 10000; ++i) chart.SetValue(i, 0, (i * 37) % 101);
+  Draw();
+  const Points points = RecordedPoints();
+  ASSERT_EQ(points.size(), 10000u);
+  const auto runs = Runs();
+  ASSERT_GT(runs.size(), 1u);
+  Points joined = runs[0];
+  for (size_t r = 1; r < runs.size(); ++r) {
+    ASSERT_EQ(runs[r].front(), joined.back()) << r;
+    joined.insert(joined.end(), runs[r].begin() + 1, runs[r].end());
+  }
+  EXPECT_EQ(joined, points);
+}
+
 TEST_F(LineOnlyTest, HitsMapBackToTheItems) {
   Draw();
   const Points points = RecordedPoints();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "data_test_support.h"
+#include "lxchart/model/qvgitemcursor.h"
 #include "lxchart/model/qvgraphdatalist.h"
 #include "lxchart/model/qvgraphdynamicdata.h"
 
@@ -228,4 +232,66 @@ TEST(QVGraphDataList, DynamicItemsEachKeepTheirElement) {
   list->ShiftValue(40.0, FALSE);
   EXPECT_EQ(list->GetItem(0)->GetValue(), 25.0);
   EXPECT_EQ(list->GetItem(2)->GetValue(), 40.0);
+}
+
+// The step to the item after the cursor must follow the list through every
+// change that moves items: inserting at the head, scrolling, replacing.
+TEST(QVGraphDataList, AscendingReadsFollowChangesToTheList) {
+  QVGraphDataList list;
+  Fill(list, {0, 1, 2, 3, 4, 5});
+  auto expectAscending = [&](const std::vector<double>& expected) {
+    for (int i = 0; i < (int)expected.size(); ++i) {
+      QVGraphData* item = list.FindItem(i);
+      ASSERT_NE(item, nullptr) << i;
+      EXPECT_EQ(item->GetValue(), expected[i]) << i;
+    }
+    EXPECT_EQ(list.FindItem((int)expected.size()), nullptr);
+  };
+  expectAscending({0, 1, 2, 3, 4, 5});
+  list.FindItem(2);
+  list.SetItem(new QVGraphData(9.0, "", 0), -2);
+  expectAscending({9, 0, 1, 2, 3, 4, 5});
+  list.FindItem(3);
+  list.ShiftValue(7.0, FALSE);
+  expectAscending({0, 1, 2, 3, 4, 5, 7});
+  list.FindItem(1);
+  list.SetItem(new QVGraphData(8.0, "", 0), 2);
+  expectAscending({0, 1, 8, 3, 4, 5, 7});
+  list.RemoveAll();
+  Fill(list, {4, 3});
+  expectAscending({4, 3});
+}
+
+TEST(QVGItemCursor, WalksTheGroupWithAStrideAndEndsInNulls) {
+  QVGraphDataList list;
+  for (int i = 0; i < 100; ++i) list.GetItem(i, TRUE)->SetValue(i);
+  QVGItemCursor every(&list, 10);
+  for (int i = 10; i < 100; ++i) ASSERT_EQ(every.Next()->GetValue(), i);
+  EXPECT_EQ(every.Next(), nullptr);
+
+  QVGItemCursor thinned(&list, 1, 7);
+  for (int i = 1; i < 100; i += 7) ASSERT_EQ(thinned.Next()->GetValue(), i);
+  EXPECT_EQ(thinned.Next(), nullptr);
+
+  // The views of a dynamic group last a few look-ups: each is read as it comes.
+  std::unique_ptr<QVGraphDataList> dynamic(DynamicList({10, 20, 30, 40, 50, 60, 70, 80, 90}));
+  QVGItemCursor views(dynamic.get(), 0);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(views.Next()->GetValue(), 10.0 * (i + 1));
+}
+
+// Items share pooled storage; many made and freed in any order keep their values.
+TEST(QVGraphData, ItemsMadeAndFreedInAnyOrderKeepTheirValues) {
+  std::vector<std::unique_ptr<QVGraphData>> items;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 10000; ++i) items.push_back(std::make_unique<QVGraphData>(i + round * 0.5, "t", 0));
+    for (size_t i = 0; i < items.size(); i += 3) items[i].reset();
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (!items[i]) continue;
+      ASSERT_EQ(items[i]->GetValue(), (double)(i % 10000) + (double)(i / 10000) * 0.5) << i;
+    }
+  }
+  int deleted = 0;
+  QVGraphData* derived = new CountedItem(&deleted);
+  delete derived;
+  EXPECT_EQ(deleted, 1);
 }
