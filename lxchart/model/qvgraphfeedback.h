@@ -55,10 +55,12 @@ private:
 };
 
 // A chart's hit-test records in the order of registration. A drawing
-// registers one record per item, up to millions, so a record is a few
-// integers; its QVGraphFeedback object (with the polygon's region) is made
-// only when a hit test answers it or the list is asked for, and lives until
-// the records are cleared.
+// registers one record per item, up to millions, so records are kept as a few
+// integers, and the points of consecutive items of a line (same group, next
+// index, same tolerance) share one entry with two integers a point. A
+// record's QVGraphFeedback object (with the polygon's region) is made only
+// when a hit test answers it or the list is asked for, and lives until the
+// records are cleared.
 class LXAPI QVGFeedbackStore {
 public:
   explicit QVGFeedbackStore(QVGraph* chart) : m_chart(chart) {}
@@ -77,22 +79,29 @@ public:
   // Every record's object in order; records added later join the list the
   // next time it is asked for, and objects already handed out stay valid.
   CObList* GetList();
-  size_t GetCount() const { return m_records.size(); }
+  size_t GetCount() const { return m_count; }
   void Clear();
 
 private:
-  struct Record {
+  // One entry: a rectangle, a polygon, or a run of points.
+  struct Entry {
     int type, group, index;
-    // Rectangle: left, top, right, bottom. Point: x, y, tolerance. Polygon:
-    // its first point in m_points and the point count.
+    // Rectangle: left, top, right, bottom. Polygon: its first point in
+    // m_points and the point count. Points: the first in m_points, the
+    // count, the tolerance.
     int a, b, c, d;
+    int first;  // number of the entry's first record
   };
-  BOOL Holds(const Record& r, size_t k, int x, int y);
-  QVGraphFeedback* ObjectAt(size_t k);
+  // Entries hold one record each but a run of points, which holds b.
+  static int RecordsOf(const Entry& e) { return e.type == QVG_FEEDBACK_POINT ? e.b : 1; }
+  void Append(const Entry& e, int points);
+  BOOL Holds(const Entry& e, int at, int x, int y);
+  QVGraphFeedback* ObjectAt(const Entry& e, int at);
 
   QVGraph* m_chart;
-  std::vector<Record> m_records;
+  std::vector<Entry> m_entries;
   std::vector<POINT> m_points;
+  size_t m_count = 0;
   // By record; null until made.
   std::vector<QVGraphFeedback*> m_objects;
   CObList m_list{10};

@@ -180,3 +180,48 @@ TEST(HitTestRecords, ClearingEmptiesTheStoreAndTheList) {
   EXPECT_EQ(chart.GetFeedbackList()->GetCount(), 1);
   EXPECT_EQ(chart.HitTest(5, 5)->GetGroup(), 7);
 }
+
+// The points of a line share entries; every one of them must still be a
+// record of its own in the list and in hit tests, in registration order,
+// also when the list is asked for in the middle of a line.
+TEST(HitTestRecords, PointsOfALineAreRecordsOfTheirOwn) {
+  QVGraph chart;
+  struct Added {
+    int x, y, group, index, tolerance;
+  };
+  const std::vector<Added> added = {
+      {10, 10, 0, 0, 5}, {20, 10, 0, 1, 5}, {30, 10, 0, 2, 5},  // one line
+      {40, 10, 0, 3, 2},                                        // another tolerance
+      {50, 10, 0, 5, 2},                                        // an index skipped
+      {60, 10, 1, 6, 2},                                        // another group
+      {70, 10, 1, 7, 2}, {80, 10, 1, 8, 2}};
+  for (size_t k = 0; k < added.size(); ++k) {
+    const Added& a = added[k];
+    chart.AddPointFeedbackEx(a.x, a.y, a.group, a.index, a.tolerance);
+    if (k == 1) {
+      ASSERT_EQ(chart.GetFeedbackList()->GetCount(), 2);
+    }
+  }
+  chart.AddRectFeedback(0, 0, 100, 100, 9, 9);
+  chart.AddPointFeedbackEx(90, 10, 1, 9, 2);
+
+  const auto listed = Listed(chart);
+  ASSERT_EQ(listed.size(), added.size() + 2);
+  for (size_t k = 0; k < added.size(); ++k) {
+    CPoint p;
+    listed[k]->GetPoint(&p);
+    EXPECT_EQ(p, CPoint(added[k].x, added[k].y)) << k;
+    EXPECT_EQ(listed[k]->GetIndex(), added[k].index) << k;
+    EXPECT_EQ(listed[k]->GetGroup(), added[k].group) << k;
+  }
+  // Under the rectangle only the point registered after it is found.
+  EXPECT_EQ(chart.HitTest(90, 10), listed.back());
+  EXPECT_EQ(chart.HitTest(20, 12), listed[added.size()]);
+  EXPECT_EQ(chart.HitTest(200, 10), nullptr);
+
+  // Overlapping points of one line: the later one wins.
+  QVGraph overlap;
+  for (int i = 0; i < 5; ++i) overlap.AddPointFeedbackEx(10 + i, 10, 0, i, 5);
+  EXPECT_EQ(overlap.HitTest(12, 10)->GetIndex(), 4);
+  EXPECT_EQ(overlap.HitTest(7, 10)->GetIndex(), 1);
+}
