@@ -4,35 +4,11 @@
 #include "lxcore/image/jpegimage.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/views/qvgraphview.h"
+#include "lxchart/views/qvgviewsupport.h"
 
 void QVGraphView::DrawToBitmap(CDC* reference, CBitmap* bitmap) {
-  QVGraph* chart = GetGraph();
-  if (!chart || !bitmap) return;
   if (m_tip.IsTipVisible()) m_tip.HideTip();
-  CDC memory;
-  memory.CreateCompatibleDC(reference);
-  CBitmap* old = memory.SelectObject(bitmap);
-  const BOOL background = chart->GetBackgroundDraw();
-  const BOOL surfaceSet = chart->IsSurfaceRectSet();
-  const CRect surface = chart->GetSurfaceRect();
-  BITMAP bm{};
-  bitmap->GetBitmap(&bm);
-  chart->SetSurfaceRect(0, 0, bm.bmWidth, bm.bmHeight, TRUE);
-  chart->SetBackgroundDraw(FALSE);
-  // Put back however the draw ends.
-  struct Restore {
-    QVGraph* chart;
-    BOOL background, surfaceSet;
-    CRect surface;
-    CDC& memory;
-    CBitmap* old;
-    ~Restore() {
-      chart->SetBackgroundDraw(background);
-      chart->SetSurfaceRect(surface.left, surface.top, surface.right, surface.bottom, surfaceSet);
-      memory.SelectObject(old);
-    }
-  } restore{chart, background, surfaceSet, surface, memory, old};
-  chart->DrawGraph(&memory, nullptr);
+  QVGDrawChartToBitmap(GetGraph(), reference, bitmap);
 }
 
 void QVGraphView::OnEditCopy() {
@@ -55,16 +31,7 @@ BOOL QVGraphView::SaveAsImage(CImageObject* image, const char* path, const char*
   CBitmap bitmap;
   if (!bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height())) return FALSE;
   DrawToBitmap(&dc, &bitmap);
-  if (!image->CreateFromBitmap(&dc, &bitmap)) {
-    AfxMessageBox(cannotCreate, MB_OK);
-    return FALSE;
-  }
-  // A file that cannot be written is said, not passed over in silence.
-  if (!image->SaveImageFile(path)) {
-    AfxMessageBox(CString("Can't write the image file ") + path + ".", MB_OK);
-    return FALSE;
-  }
-  return TRUE;
+  return QVGWriteChartImage(&dc, &bitmap, image, path, cannotCreate);
 }
 
 BOOL QVGraphView::SaveAsDib(const char* path) {
@@ -77,19 +44,12 @@ BOOL QVGraphView::SaveAsJpeg(const char* path) {
   return SaveAsImage(&image, path, "Can't create jpeg image.");
 }
 
-namespace {
-
-const DWORD kSaveFlags =
-    OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_LONGNAMES;
-
-}  // namespace
-
 void QVGraphView::OnSaveAsDib() {
-  CFileDialog dialog(FALSE, "bmp", nullptr, kSaveFlags, "Dib bitmap files(*.bmp)|*.bmp|All files(*.*)|*.*||");
-  if (dialog.DoModal() == IDOK) SaveAsDib(dialog.GetPathName());
+  CString path;
+  if (QVGAskImagePath(FALSE, &path)) SaveAsDib(path);
 }
 
 void QVGraphView::OnSaveAsJpeg() {
-  CFileDialog dialog(FALSE, "jpg", nullptr, kSaveFlags, "Jpeg files(*.jpg)|*.jpg|All files(*.*)|*.*||");
-  if (dialog.DoModal() == IDOK) SaveAsJpeg(dialog.GetPathName());
+  CString path;
+  if (QVGAskImagePath(TRUE, &path)) SaveAsJpeg(path);
 }

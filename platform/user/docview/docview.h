@@ -6,4 +6,5 @@
 #include "platform/user/docview/document.h"
 #include "platform/user/docview/framewnd.h"
 #include "platform/user/docview/printinfo.h"
+#include "platform/user/docview/scrollview.h"
 #include "platform/user/docview/view.h"
