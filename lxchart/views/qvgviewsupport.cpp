@@ -441,3 +441,26 @@ BOOL QVGAskImagePath(BOOL jpeg, CString* path) {
   *path = dialog.GetPathName();
   return TRUE;
 }
+
+QVGraphComponent* QVGComponentFromPoint(QVGraph* chart, CWnd* view, int x, int y) {
+  if (!chart) return nullptr;
+  CClientDC dc(view);
+  QVGraphComponent* found = nullptr;
+  CObList* list = chart->GetComponentList();
+  for (POSITION pos = list->GetHeadPosition(); pos;) {
+    auto* component = static_cast<QVGraphComponent*>(list->GetNext(pos));
+    if (!component) continue;
+    CRect rect;
+    component->GetGraphRect()->GetDeviceRect(&rect, &dc, nullptr);
+    if (rect.PtInRect(CPoint(x, y))) found = component;
+  }
+  return found;
+}
+
+CString QVGPrintDocumentName(CWnd* view) {
+  CWnd* parent = view->GetParent();
+  if (!parent) return "No name document";
+  CString name;
+  parent->GetWindowText(name);
+  return name;
+}

@@ -52,3 +52,11 @@ LXAPI BOOL QVGWriteChartImage(CDC* dc, CBitmap* bitmap, CImageObject* image, con
                               const char* cannotCreate);
 // Asks for the path of a BMP (or JPEG) file to save; FALSE when cancelled.
 LXAPI BOOL QVGAskImagePath(BOOL jpeg, CString* path);
+
+class QVGraphComponent;
+// The last top-level component of the chart (the one drawn on top) whose
+// rectangle, resolved on a client context of `view`, holds the point; NULL
+// when none does or there is no chart.
+LXAPI QVGraphComponent* QVGComponentFromPoint(QVGraph* chart, CWnd* view, int x, int y);
+// The document name of a view's print job: its parent window's text.
+LXAPI CString QVGPrintDocumentName(CWnd* view);
