@@ -39,6 +39,7 @@ int CombineClip(Device& d, const Region* rgn, int mode) {
     d.st.clip = Region::Combine(current, *rgn, ops[mode - RGN_AND]);
     d.st.hasClip = true;
   }
+  d.st.clipId = NextClipId();
   d.InvalidateTarget();
   return d.st.hasClip ? Complexity(Region::Combine(d.st.clip, DeviceBounds(d), RegionOp::And)) : SIMPLEREGION;
 }
@@ -111,6 +112,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
   if (!d) return ERROR;
   if (!d->st.hasClip) return SIMPLEREGION;
   d->st.clip.Offset((int)std::lround(dx * ScaleX(d->st)), (int)std::lround(dy * ScaleY(d->st)));
+  d->st.clipId = NextClipId();
   d->InvalidateTarget();
   return Complexity(d->st.clip);
 }

@@ -166,9 +166,12 @@ BOOL RestoreDC(HDC hdc, int savedDC) {
   d->saved.resize(level - 1);
   std::shared_ptr<Handle> bitmap = s.bitmap;
   s.bitmap = d->st.bitmap;
+  // Rebuilding the drawing target costs a region combine; charts restore a
+  // state around every bar, mostly with the clip unchanged.
+  const bool sameClip = s.clipId == d->st.clipId;
   d->st = std::move(s);
   if (d->device == DeviceKind::Memory && bitmap != d->st.bitmap) SetSelectedBitmap(*d, bitmap);
-  d->InvalidateTarget();
+  if (!sameClip) d->InvalidateTarget();
   return TRUE;
 }
 

@@ -179,6 +179,26 @@ TEST(GdiClip, ExcludeAndOffset) {
   EXPECT_EQ(s.At(5, 5), kRed);
 }
 
+// Drawing after a restore uses the restored clip, whether the saved state had
+// another clip or the same one.
+TEST(GdiClip, RestoreBringsBackTheSavedClip) {
+  MemorySurface s;
+  CBrush red(kRed);
+  const int outer = s.dc.SaveDC();
+  s.dc.IntersectClipRect(0, 0, 32, 64);
+  s.dc.SaveDC();
+  s.dc.IntersectClipRect(0, 0, 16, 64);
+  s.dc.RestoreDC(-1);
+  s.dc.SaveDC();  // saved and restored with the clip unchanged
+  s.dc.RestoreDC(-1);
+  s.dc.FillRect(CRect(0, 0, 64, 8), &red);
+  s.dc.RestoreDC(outer);
+  s.dc.FillRect(CRect(0, 8, 64, 16), &red);
+  EXPECT_EQ(s.At(20, 4), kRed);
+  EXPECT_EQ(s.At(40, 4), kWhite);
+  EXPECT_EQ(s.At(40, 12), kRed);
+}
+
 TEST(GdiRecording, LogsCallsWithLogicalAndDeviceCoordinates) {
   CRecordingDC rec(100, 100);
   CBrush red(kRed);

@@ -1,10 +1,16 @@
 #include "platform/gdi/engine/device.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 
 namespace lxgdi {
+
+uint64_t NextClipId() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
 
 std::shared_ptr<Device> GetDevice(HDC h) { return std::static_pointer_cast<Device>(Find(h, Kind::DC)); }
 

@@ -14,6 +14,9 @@ namespace lxgdi {
 
 class RealizedFont;
 
+// A number no clip has had before (never 0, the number of the default clip).
+uint64_t NextClipId();
+
 struct DCState {
   std::shared_ptr<Handle> pen, brush, font, bitmap, palette;
   int mapMode = MM_TEXT;
@@ -21,6 +24,9 @@ struct DCState {
   SIZE winExt{1, 1}, vpExt{1, 1};
   bool hasClip = false;
   Region clip;  // device coordinates
+  // Names the clip: every change of it takes a new number, so a restored
+  // state whose number is the current one has the same clip.
+  uint64_t clipId = 0;
   int rop2 = R2_COPYPEN;
   int bkMode = OPAQUE;
   COLORREF bkColor = 0xFFFFFF;
