@@ -43,6 +43,10 @@ LXAPI LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 LXAPI LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
 LXAPI LONG GetWindowLong(HWND hwnd, int index);
 LXAPI LONG SetWindowLong(HWND hwnd, int index, LONG value);
+// A window without an object of its own: its messages go straight to its
+// class's procedure (controls a page makes from a template at run time).
+LXAPI HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
+                          int height, HWND parent, HMENU idOrMenu, HINSTANCE instance, LPVOID param);
 LXAPI BOOL GetClassInfo(LPCTSTR className, UINT* classStyle, HCURSOR* cursor, HBRUSH* background);
 
 // Registers (once per distinct set of values) a window class and answers its

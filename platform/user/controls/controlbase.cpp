@@ -160,6 +160,7 @@ void RegisterControlClasses() {
   RegisterClass(WindowClass{"LISTBOX", CS_DBLCLKS, arrow, nullptr, nullptr, &ListBoxProc});
   RegisterClass(WindowClass{"COMBOBOX", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, arrow, nullptr, nullptr, &ComboBoxProc});
   RegisterClass(WindowClass{"ComboLBox", CS_SAVEBITS, arrow, nullptr, nullptr, &ComboListProc});
+  RegisterCommonControlClasses();
 }
 
 }  // namespace lxuser

@@ -43,10 +43,12 @@ protected:
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
   afx_msg void OnClose();
 
-private:
+  // Pages of property sheets make their windows from the template themselves.
   BOOL LoadTemplate(LxDialogTemplate& out) const;
   BOOL CreateFromTemplate(const LxDialogTemplate& t, HWND owner);
   HWND OwnerWindow() const;
+
+private:
 
   UINT m_nTemplateId = 0;
   CString m_strTemplateName;
