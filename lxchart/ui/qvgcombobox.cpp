@@ -1,0 +1,77 @@
+#include "lxchart/ui/qvgcombobox.h"
+
+int QVGComboBox::AddItem(LPCTSTR text, DWORD_PTR data) {
+  int index = AddString(text);
+  if (index >= 0) SetItemData(index, data);
+  return index;
+}
+
+DWORD_PTR QVGComboBox::GetSelectedData() {
+  int selected = GetCurSel();
+  return selected < 0 ? (DWORD_PTR)-1 : GetItemData(selected);
+}
+
+int QVGComboBox::SelectByData(DWORD_PTR data) {
+  int count = GetCount();
+  if (count < 0) return -1;
+  for (int n = 0; n < count; ++n)
+    if (GetItemData(n) == data) {
+      SetCurSel(n);
+      return n;
+    }
+  SetCurSel(0);
+  return 0;
+}
+
+int QVGComboBox::SelectByKey(int key) {
+  int count = GetCount();
+  if (count < 0) return -1;
+  for (int n = 0; n < count; ++n) {
+    DWORD_PTR data = GetItemData(n);
+    // Rows without a record (no data, or the error answer) have no key.
+    if (data == 0 || data == (DWORD_PTR)CB_ERR) continue;
+    if (*reinterpret_cast<const int*>(data) == key) {
+      SetCurSel(n);
+      return n;
+    }
+  }
+  SetCurSel(0);
+  return 0;
+}
+
+void QVGComboBox::DeleteByData(DWORD_PTR data) {
+  int count = GetCount();
+  for (int n = 0; n < count; ++n)
+    if (GetItemData(n) == data) {
+      DeleteString((UINT)n);
+      return;
+    }
+}
+
+void QVGComboBox::ReplaceItemData(DWORD_PTR oldData, DWORD_PTR newData) {
+  int count = GetCount();
+  for (int n = 0; n < count; ++n)
+    if (GetItemData(n) == oldData) SetItemData(n, newData);
+}
+
+void QVGComboBox::MoveItem(int from, int to) {
+  int count = GetCount();
+  // Checked first: a failed insertion after the deletion would lose the row.
+  if (from == to || from < 0 || from >= count || to < 0 || to > count) return;
+  CString text;
+  GetLBText(from, text);
+  DWORD_PTR data = GetItemData(from);
+  DeleteString((UINT)from);
+  int at = InsertString(from < to ? to - 1 : to, text);
+  if (at >= 0) SetItemData(at, data);
+}
+
+BOOL QVGComboBox::RenameItem(int index, LPCTSTR text) {
+  if (index < 0 || index >= GetCount()) return FALSE;
+  if (FindStringExact(-1, text) >= 0) return FALSE;
+  DWORD_PTR data = GetItemData(index);
+  DeleteString((UINT)index);
+  int at = InsertString(index, text);
+  if (at >= 0) SetItemData(at, data);
+  return TRUE;
+}
