@@ -42,9 +42,9 @@ CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage) :
   m_psh.nStartPage = selectPage;
 }
 
+// Pages are often members of a derived sheet, gone by the time this runs: they are not touched here.
 CPropertySheet::~CPropertySheet() {
   if (m_hWnd) DestroyWindow();
-  for (CPropertyPage* page : m_pages) page->m_pSheet = nullptr;
 }
 
 HWND CPropertySheet::OwnerWindow() const {
@@ -92,6 +92,7 @@ INT_PTR CPropertySheet::DoModal() {
     DestroyWindow();
   }
   m_bModal = FALSE;
+  for (CPropertyPage* page : m_pages) page->m_pSheet = nullptr;
   return m_nModalResult;
 }
 
