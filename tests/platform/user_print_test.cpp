@@ -47,6 +47,7 @@ protected:
 BEGIN_MESSAGE_MAP(PageView, CView)
   ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
   ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 // A sink that refuses to start a document.
@@ -234,6 +235,79 @@ TEST_F(PrintTest, PrintToFileWritesThePdfChosen) {
   EXPECT_EQ(data.rfind("%PDF-", 0), 0u);
   EXPECT_NE(data.find("/Count 2"), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(PrintTest, PreviewShowsPagesWithoutPrintingThem) {
+  LxAddPrinter("Collector", SmallPrinter(), &pages);
+  struct Seen {
+    std::string label;
+    COLORREF corner, middle;
+    BOOL prev, next;
+  };
+  std::vector<Seen> seen;
+  auto look = [&] {
+    auto* dialog = dynamic_cast<CPrintPreviewDialog*>(CWnd::FromHandle(::GetActiveWindow()));
+    ASSERT_NE(dialog, nullptr);
+    dialog->UpdateWindow();
+    const CRect page = dialog->GetPageRect();
+    CString label;
+    dialog->GetDlgItemText(AFX_ID_PREVIEW_NUMPAGE, label);
+    CDC* dc = dialog->GetDC();
+    // The view's square covers the first fifth of the width and two fifths of the height.
+    seen.push_back({std::string(label), dc->GetPixel(page.left + 2, page.top + 2),
+                    dc->GetPixel(page.left + page.Width() / 2, page.top + page.Height() / 2),
+                    dialog->GetDlgItem(AFX_ID_PREVIEW_PREV)->IsWindowEnabled(),
+                    dialog->GetDlgItem(AFX_ID_PREVIEW_NEXT)->IsWindowEnabled()});
+    dialog->ReleaseDC(dc);
+  };
+  auto press = [&](int id) { CWnd::GetActiveWindow()->SendDlgItemMessage(id, BM_CLICK); };
+  {
+    // Every step ends with something for the dialog to do.
+    InputScript script({
+        [&] {
+          look();
+          press(AFX_ID_PREVIEW_NEXT);
+        },
+        [&] {
+          look();
+          press(AFX_ID_PREVIEW_NEXT);
+        },
+        [&] {
+          look();
+          press(AFX_ID_PREVIEW_NEXT);  // there is no fourth page
+          CWnd::GetActiveWindow()->SendMessage(WM_COMMAND, IDCANCEL);
+        },
+        [&] {
+          if (CWnd* dialog = CWnd::GetActiveWindow()) dialog->SendMessage(WM_COMMAND, IDCANCEL);
+        },
+    });
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].label, "Page 1");
+  EXPECT_EQ(seen[2].label, "Page 3");
+  EXPECT_EQ(seen[0].corner, RGB(0, 0, 255));
+  EXPECT_EQ(seen[0].middle, RGB(255, 255, 255));
+  EXPECT_FALSE(seen[0].prev);
+  EXPECT_TRUE(seen[0].next);
+  EXPECT_TRUE(seen[1].prev && seen[1].next);
+  EXPECT_FALSE(seen[2].next);
+  EXPECT_EQ(view->Joined(), "prepare, begin, page 1, page 1, draw, page 2, page 2, draw, page 3, page 3, draw, end");
+  EXPECT_TRUE(pages.m_pages.empty());  // nothing went to the printer
+
+  // Print from the preview: the print command follows, with its dialog.
+  view->log.clear();
+  {
+    InputScript script({
+        [&] { press(AFX_ID_PREVIEW_PRINT); },
+        [&] { CWnd::GetActiveWindow()->SendMessage(WM_COMMAND, IDOK); },
+        [&] {
+          if (CWnd* dialog = CWnd::GetActiveWindow()) dialog->SendMessage(WM_COMMAND, IDCANCEL);
+        },
+    });
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  }
+  EXPECT_EQ(pages.m_pages.size(), 3u);
 }
 
 TEST(PlatformLocale, MeasurementSystemAsWindowsGivesIt) {

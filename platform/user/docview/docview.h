@@ -6,5 +6,6 @@
 #include "platform/user/docview/document.h"
 #include "platform/user/docview/framewnd.h"
 #include "platform/user/docview/printinfo.h"
+#include "platform/user/docview/printpreview.h"
 #include "platform/user/docview/scrollview.h"
 #include "platform/user/docview/view.h"

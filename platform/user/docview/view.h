@@ -56,6 +56,8 @@ protected:
   afx_msg void OnPaint();
   // The print command (ID_FILE_PRINT, or ID_FILE_PRINT_DIRECT without the dialog).
   afx_msg void OnFilePrint();
+  // The job's pages in a preview window; its Print button runs ID_FILE_PRINT.
+  afx_msg void OnFilePrintPreview();
   // A prepared job on its printer: the output file when printing to a file,
   // then the pages, with the main window disabled. FALSE when it did not
   // print (cancelled, or failed with the framework's prompt).

@@ -4,6 +4,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialogs/filedialog.h"
 #include "platform/user/docview/printinfo.h"
+#include "platform/user/docview/printpreview.h"
 #include "platform/user/docview/view.h"
 #include "platform/user/msgqueue.h"
 #include "platform/user/winapp.h"
@@ -45,6 +46,14 @@ void CView::OnFilePrint() {
   info.m_bDirect = msg && msg->message == WM_COMMAND && LOWORD(msg->wParam) == ID_FILE_PRINT_DIRECT;
   if (!OnPreparePrinting(&info)) return;
   RunPrintJob(&info, m_pDocument ? (LPCSTR)m_pDocument->GetTitle() : "");
+}
+
+void CView::OnFilePrintPreview() {
+  CPrintInfo info;
+  info.m_bPreview = TRUE;
+  if (!OnPreparePrinting(&info)) return;
+  CPrintPreviewDialog preview(this, &info);
+  if (preview.DoModal() == IDOK) SendMessage(WM_COMMAND, ID_FILE_PRINT);
 }
 
 BOOL CView::RunPrintJob(CPrintInfo* info, LPCSTR docName) {
