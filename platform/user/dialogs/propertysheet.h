@@ -70,7 +70,8 @@ public:
   // PSH_PROPTITLE makes it "Properties for <text>".
   void SetTitle(LPCTSTR text, UINT style = 0);
   CTabCtrl* GetTabControl() const;
-  void EnableStackedTabs(BOOL stacked) { m_bStacked = stacked; }
+  // Tabs always stand in one row, the unstacked form.
+  void EnableStackedTabs(BOOL) {}
 
   // Before the sheet is shown.
   void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
@@ -123,7 +124,6 @@ private:
   CTabCtrl m_wndTab;
   DWORD m_dwWizButtons = PSWIZB_BACK | PSWIZB_NEXT;
   CString m_strFinishText;
-  BOOL m_bStacked = TRUE;
   BOOL m_bModal = FALSE;
   CRect m_pageRect;  // where pages stand, in sheet client pixels
 };
