@@ -42,6 +42,7 @@ BEGIN_MESSAGE_MAP(QVGraphView, CView)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
   ON_COMMAND(ID_CHART_PAGE_SETUP, OnPageSetup)
   ON_COMMAND(ID_CHART_PRINT_SETUP, OnPrintPageSetup)
+  ON_COMMAND(ID_CHART_WIZARD, OnChartWizard)
 END_MESSAGE_MAP()
 
 QVGraphView::QVGraphView() = default;

@@ -21,6 +21,7 @@ class QVGraphPosition;
 #define ID_CHART_SAVE_JPEG 53510
 #define ID_CHART_PAGE_SETUP 53507
 #define ID_CHART_PRINT_SETUP 53572
+#define ID_CHART_WIZARD 53508
 #ifndef ID_EDIT_COPY
 #define ID_EDIT_COPY 57634
 #endif
@@ -110,6 +111,8 @@ protected:
   afx_msg void OnSaveAsDib();
   afx_msg void OnSaveAsJpeg();
   afx_msg void OnPageSetup();
+  // The chart wizard on this view's chart; its components come back on OK.
+  afx_msg void OnChartWizard();
   afx_msg void OnPrintPageSetup();
   DECLARE_MESSAGE_MAP()
 

@@ -5,6 +5,8 @@
 #include "lxchart/model/lxchart_module.h"
 #include "platform/core/resources.h"
 #include "platform/user/dialogs/dialogtemplate.h"
+#include "platform/user/user.h"
+#include "lxchart/ui/wizardids.h"
 
 namespace {
 
@@ -47,6 +49,17 @@ TEST(WizardTemplates, EveryPageAndGroupReadsWithItsControls) {
     }
     for (int control : c.controls) EXPECT_TRUE(ids.count(control)) << c.id << " lacks " << control;
   }
+}
+
+TEST(WizardTemplates, PreviewMenuCarriesItsCommands) {
+  InitLXchart();
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(IDM_WIZ_PREVIEW_MENU));
+  CMenu* popup = menu.GetSubMenu(0);
+  ASSERT_NE(popup, nullptr);
+  for (UINT id : {ID_WIZ_ZOOM_OUT, ID_WIZ_STOP_TRACKING, ID_WIZ_COPY, ID_WIZ_SAVE_DIB, ID_WIZ_SAVE_JPEG,
+                  ID_WIZ_SAVE_LAYOUT, ID_WIZ_PRINT})
+    EXPECT_NE(popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED), (UINT)-1) << id;
 }
 
 }  // namespace
