@@ -201,7 +201,8 @@ bool ReadItems(MenuReader& r, std::vector<CMenu::Item>& out, int depth) {
   return true;
 }
 
-// The text without its & marks, and the letter after the first one.
+// The text without its & marks, and the letter after the first one (the
+// first letter of a text without one).
 CString PlainText(const CString& text, char* mnemonic) {
   CString plain;
   if (mnemonic) *mnemonic = 0;
@@ -214,6 +215,7 @@ CString PlainText(const CString& text, char* mnemonic) {
     if (*p == '\t') break;  // accelerator texts are not shown
     plain += *p;
   }
+  if (mnemonic && !*mnemonic && !plain.IsEmpty()) *mnemonic = (char)toupper((unsigned char)plain[0]);
   return plain;
 }
 
@@ -446,6 +448,7 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
     }
     if (CWnd::GetCapture() != &popup && !IsWindow(popup.m_hWnd)) break;
     const UINT m = msg.message;
+    if (m == WM_CANCELMODE) break;
     if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) {
       switch (msg.wParam) {
         case VK_UP:

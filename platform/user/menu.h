@@ -2,10 +2,11 @@
 // Menus: items with a text and a command identifier, separators and
 // sub-menus, read from a menu template or built by AppendMenu, and shown as
 // a pop-up with TrackPopupMenu. The pop-up takes the mouse and the keyboard
-// until an item is chosen (Return, a click or the item's & letter) or the
-// choice is abandoned (Escape, a click elsewhere); the chosen command goes
-// to the owner window as WM_COMMAND. Menu bars are not drawn: a frame's
-// menu is for its commands only. Menu templates are resources of type
+// until an item is chosen (Return, a click or the item's & letter, else its
+// first letter) or the choice is abandoned (Escape, a click elsewhere,
+// WM_CANCELMODE); the chosen command goes to the owner window as
+// WM_COMMAND. Menu bars are not drawn: a frame's menu is for its commands
+// only. Menu templates are resources of type
 // RT_MENU in the resource-script form:
 //
 //   MENU
