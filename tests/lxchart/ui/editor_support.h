@@ -18,8 +18,14 @@ public:
       if (!dialog) return;
       if (m_next < m_steps.size()) {
         m_steps[m_next++](dialog);
+        // The loop waits again only after a message, so a step that posts
+        // nothing still leads to the next one.
+        ::PostMessage(nullptr, WM_NULL, 0, 0);
       } else {
+        // Escape closes a menu left open; the command ends the dialog.
         ++m_cancels;
+        InjectKey(VK_ESCAPE, TRUE);
+        InjectKey(VK_ESCAPE, FALSE);
         dialog->PostMessage(WM_COMMAND, IDCANCEL, 0);
       }
     });
