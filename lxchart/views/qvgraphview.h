@@ -22,6 +22,7 @@ class QVGraphPosition;
 #define ID_CHART_PAGE_SETUP 53507
 #define ID_CHART_PRINT_SETUP 53572
 #define ID_CHART_WIZARD 53508
+#define ID_CHART_EXPLORER 53505
 #ifndef ID_EDIT_COPY
 #define ID_EDIT_COPY 57634
 #endif
@@ -113,6 +114,8 @@ protected:
   afx_msg void OnPageSetup();
   // The chart wizard on this view's chart; its components come back on OK.
   afx_msg void OnChartWizard();
+  // The chart explorer on this view's chart, which it edits in place.
+  afx_msg void OnChartExplorer();
   afx_msg void OnPrintPageSetup();
   DECLARE_MESSAGE_MAP()
 

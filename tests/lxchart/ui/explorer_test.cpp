@@ -19,6 +19,8 @@
 #include "lxchart/ui/qvgraphannotationedit.h"
 #include "lxchart/ui/qvgrapheditdialog.h"
 #include "lxchart/ui/qvgraphvalueedit.h"
+#include "lxchart/views/cgraphdoc.h"
+#include "lxchart/views/qvgraphview.h"
 
 namespace {
 
@@ -433,6 +435,31 @@ TEST_F(Explorer, DoubleClickOnADataItemEditsItsStyle) {
   EXPECT_EQ(list->GetItem(1)->GetStyle()->GetObjectType(), 5u << 8);
   EXPECT_EQ(list->GetItem(1)->GetStyle()->FrameWidth, 3);
   EXPECT_NE(list->GetItem(0)->GetStyle()->FrameWidth, 3);
+}
+
+TEST_F(EditorTest, TheChartViewsCommandExploresItsChart) {
+  CMultiDocTemplate tmpl(0, RUNTIME_CLASS(CGraphDoc), RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(QVGraphView));
+  tmpl.m_strDocStrings = "\nChart\nChart";
+  auto* doc = static_cast<CGraphDoc*>(tmpl.OpenDocumentFile(nullptr, TRUE));
+  ASSERT_NE(doc, nullptr);
+  POSITION pos = doc->GetFirstViewPosition();
+  CView* view = doc->GetNextView(pos);
+  doc->m_graph.AddComponent(new QVGraphTitle);
+  view->ValidateRect(nullptr);
+  QVGraph* explored = nullptr;
+  DialogScript script({[&](CWnd* d) {
+    auto* explorer = dynamic_cast<QVGraphEditDialog*>(d);
+    ASSERT_NE(explorer, nullptr);
+    explored = explorer->Graph;
+    EXPECT_EQ(Children(explorer->Tree, explorer->ComponentsItem).size(), 1u);
+    Click(d, IDOK);
+  }});
+  view->SendMessage(WM_COMMAND, ID_CHART_EXPLORER, 0);
+  EXPECT_EQ(explored, &doc->m_graph);
+  CRect update;
+  EXPECT_TRUE(view->GetUpdateRect(&update));
+  EXPECT_EQ(script.Cancels(), 0);
+  tmpl.CloseAllDocuments(FALSE);
 }
 
 }  // namespace
