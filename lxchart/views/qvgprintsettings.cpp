@@ -84,7 +84,9 @@ void QVGPrintSettings::BeginChartPrint(QVGraph* chart, CDC* dc, CPrintInfo* info
 
 void QVGPrintSettings::PreparePrintPage(CDC* dc, CPrintInfo* info) const {
   if (!dc->IsPrinting() || !info) return;
-  const UINT page = info->m_nCurPage - 1, across = (UINT)std::max(m_nPagesAcross, 1);
+  // Pages count from 1 and stay within the job's pages.
+  const UINT across = (UINT)std::max(m_nPagesAcross, 1), down = (UINT)std::max(m_nPagesDown, 1);
+  const UINT page = std::clamp<UINT>(info->m_nCurPage, 1, across * down) - 1;
   dc->SetWindowOrg((int)(page % across) * dc->GetDeviceCaps(HORZRES), (int)(page / across) * dc->GetDeviceCaps(VERTRES));
 }
 
