@@ -489,4 +489,72 @@ TEST_F(Wizard, TheChartViewsCommandBuildsItsChart) {
   tmpl.CloseAllDocuments(FALSE);
 }
 
+TEST_F(Wizard, ACandleChartForOtherDataFallsBackToStepLines) {
+  QVGraph chart;
+  FillChart(chart);
+  QVGWizSheet sheet(&chart, "Wizard");
+  std::vector<CString> questions;
+  auto previous = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+    questions.push_back(r.text);
+    return IDNO;
+  });
+  DWORD stored = 0, bubble = 0;
+  BOOL wholeShown = FALSE, wholeShownWithMaxSize = TRUE;
+  CString shownType;
+  DialogScript script({[&](CWnd*) {
+    CMainPage& page = sheet.MainPage;
+    sheet.CurrentComponent = 1;
+    sheet.OnComponentSelected();
+    auto* display = reinterpret_cast<QVGraphComponent*>(page.ComponentCombo.GetItemData(1));
+    page.ChartTypeCombo.SetCurSel(page.ChartTypeCombo.FindStringExact(-1, "Candle chart style"));
+    sheet.SendMessage(QVGWM_GRAPH_TYPE_CHANGED);
+    stored = display->GraphStyle.Style & QVG_GRAPHTYPE_MASK;
+    page.ChartTypeCombo.GetLBText(page.ChartTypeCombo.GetCurSel(), shownType);
+    page.ChartTypeCombo.SetCurSel(page.ChartTypeCombo.FindStringExact(-1, "Bubble Area"));
+    sheet.SendMessage(QVGWM_GRAPH_TYPE_CHANGED);
+    bubble = display->GraphStyle.Style & QVG_GRAPHTYPE_MASK;
+    wholeShown = page.GetDlgItem(IDC_WIZ_WHOLE_INSIDE)->IsWindowVisible();
+    page.CheckDlgButton(IDC_WIZ_USE_MAX_SIZE, BST_CHECKED);
+    Click(&page, IDC_WIZ_USE_MAX_SIZE);
+    wholeShownWithMaxSize = page.GetDlgItem(IDC_WIZ_WHOLE_INSIDE)->IsWindowVisible();
+    Click(&sheet, IDCANCEL);
+  }});
+  sheet.DoModal();
+  SetMessageBoxHandler(previous);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(stored, 0x00240000u);
+  EXPECT_STREQ(shownType, "Step chart line only");
+  EXPECT_EQ(bubble, 0x002a0000u);
+  EXPECT_TRUE(wholeShown);
+  EXPECT_FALSE(wholeShownWithMaxSize);
+  EXPECT_EQ(script.Cancels(), 0);
+}
+
+TEST_F(Wizard, MoveButtonsStopAtTheEndsOfTheList) {
+  QVGraph chart;
+  FillChart(chart);
+  QVGWizSheet sheet(&chart, "Wizard");
+  std::vector<int> afterDownAtEnd, afterUpAtTop, afterHead;
+  DialogScript script({[&](CWnd*) {
+    sheet.SetActivePage(&sheet.AdvancedPage);
+    CAdvancedPage& misc = sheet.AdvancedPage;
+    misc.ComponentList.SetCurSel(2);  // the row just above the placeholder
+    Click(&misc, IDC_WIZ_MOVE_DOWN);
+    afterDownAtEnd = ComponentTypes(*sheet.WorkingGraph);
+    misc.ComponentList.SetCurSel(0);
+    Click(&misc, IDC_WIZ_MOVE_UP);
+    afterUpAtTop = ComponentTypes(*sheet.WorkingGraph);
+    misc.ComponentList.SetCurSel(2);
+    Click(&misc, IDC_WIZ_MOVE_HEAD);
+    afterHead = ComponentTypes(*sheet.WorkingGraph);
+    Click(&sheet, IDCANCEL);
+  }});
+  sheet.DoModal();
+  const std::vector<int> original{QVG_BACKGROUND, QVG_DISPLAY, QVG_LEGEND};
+  EXPECT_EQ(afterDownAtEnd, original);
+  EXPECT_EQ(afterUpAtTop, original);
+  EXPECT_EQ(afterHead, (std::vector<int>{QVG_LEGEND, QVG_BACKGROUND, QVG_DISPLAY}));
+  EXPECT_EQ(script.Cancels(), 0);
+}
+
 }  // namespace
