@@ -33,6 +33,8 @@ BEGIN_MESSAGE_MAP(QVGScrollView, CScrollView)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
   ON_COMMAND(ID_CHART_PAGE_SETUP, OnPageSetup)
   ON_COMMAND(ID_CHART_PRINT_SETUP, OnPrintPageSetup)
+  ON_COMMAND(ID_CHART_EXPLORER, OnChartExplorer)
+  ON_COMMAND(ID_CHART_WIZARD, OnChartWizard)
 END_MESSAGE_MAP()
 
 QVGScrollView::QVGScrollView() = default;

@@ -74,6 +74,8 @@ protected:
   afx_msg void OnSaveAsJpeg();
   afx_msg void OnPageSetup();
   afx_msg void OnPrintPageSetup();
+  afx_msg void OnChartExplorer();
+  afx_msg void OnChartWizard();
   DECLARE_MESSAGE_MAP()
 
   // The client point as a chart point.

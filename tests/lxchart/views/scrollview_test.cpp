@@ -6,6 +6,8 @@
 #include "lxchart/model/lxchart_module.h"
 #include "lxchart/model/qvgraphfeedback.h"
 #include "lxchart/model/qvgraphposition.h"
+#include "lxchart/ui/qvgrapheditdialog.h"
+#include "lxchart/ui/qvgwizsheet.h"
 #include "lxchart/views/cgraphdoc.h"
 #include "lxchart/views/qvgscrollview.h"
 #include "platform/gdi/printer.h"
@@ -220,6 +222,44 @@ TEST_F(ScrollViewTest, PrintingGivesTheChartItsScrollSurfaceBack) {
   LxRemovePrinter("Scroll printer");
   EXPECT_EQ(pages.m_pages.size(), 5u);
   EXPECT_EQ(chart->GetSurfaceRect(), CRect(0, 0, 1024, 768));
+}
+
+TEST_F(ScrollViewTest, ExplorerAndWizardWorkOnTheDocumentsChart) {
+  Open();
+  AddDisplay(LINE, AXIS_CLASSIC, CRect(150, 100, 900, 700));
+  QVGraph* explored = nullptr;
+  BOOL wizard = FALSE;
+  {
+    InputScript script({
+        [&] {
+          auto* explorer = dynamic_cast<QVGraphEditDialog*>(CWnd::FromHandle(::GetActiveWindow()));
+          ASSERT_NE(explorer, nullptr);
+          explored = explorer->Graph;
+          explorer->SendMessage(WM_COMMAND, IDCANCEL);
+        },
+        [&] {
+          if (CWnd* dialog = CWnd::GetActiveWindow()) dialog->SendMessage(WM_COMMAND, IDCANCEL);
+        },
+    });
+    view->SendMessage(WM_COMMAND, ID_CHART_EXPLORER);
+  }
+  EXPECT_EQ(explored, chart);
+  {
+    InputScript script({
+        [&] {
+          CWnd* sheet = CWnd::FromHandle(::GetActiveWindow());
+          wizard = dynamic_cast<QVGWizSheet*>(sheet) != nullptr;
+          sheet->SendMessage(WM_COMMAND, IDCANCEL);
+        },
+        [&] {
+          if (CWnd* dialog = CWnd::GetActiveWindow()) dialog->SendMessage(WM_COMMAND, IDCANCEL);
+        },
+    });
+    view->SendMessage(WM_COMMAND, ID_CHART_WIZARD);
+  }
+  EXPECT_TRUE(wizard);
+  // Cancelled: the chart keeps its one display.
+  EXPECT_EQ(chart->GetComponentList()->GetCount(), 1);
 }
 
 }  // namespace
