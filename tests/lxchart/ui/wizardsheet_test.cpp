@@ -557,4 +557,37 @@ TEST_F(Wizard, MoveButtonsStopAtTheEndsOfTheList) {
   EXPECT_EQ(script.Cancels(), 0);
 }
 
+TEST_F(Wizard, TrackerRectanglesSnapAndMoveTheTrackedComponent) {
+  QVGraph chart;
+  FillChart(chart);
+  auto* legend = static_cast<QVGraphComponent*>(chart.GetComponentList()->GetTail());
+  legend->SetMeasurement(QVG_PIXELS);
+  QVGWizSheet sheet(&chart, "Wizard");
+  CRect proposed(13, 4, 50, 33);
+  CRect moved;
+  CString leftShown;
+  DialogScript script({[&](CWnd*) {
+    QVGWizView* view = sheet.PreviewView;
+    sheet.AdvancedPage.SnapToGrid = TRUE;
+    sheet.AdvancedPage.GridWidth = 9;
+    view->SendMessage(QVG_WM_TRACKER_ADJUST, 0, reinterpret_cast<LPARAM>(&proposed));
+    auto* tracked = reinterpret_cast<QVGraphComponent*>(sheet.MainPage.ComponentCombo.GetItemData(2));
+    view->TrackedComponent = tracked;
+    view->Tracking = TRUE;
+    sheet.CurrentComponent = 2;
+    view->Tracker.m_rect = CRect(30, 40, 100, 90);
+    view->SendMessage(QVG_WM_TRACKER_CHANGED);
+    moved = CRect((int)tracked->GraphRect.Left, (int)tracked->GraphRect.Top, (int)tracked->GraphRect.Right,
+                  (int)tracked->GraphRect.Bottom);
+    sheet.MainPage.GetDlgItemText(IDC_WIZ_LEFT, leftShown);
+    view->StopTracking();
+    Click(&sheet, IDCANCEL);
+  }});
+  sheet.DoModal();
+  EXPECT_EQ(proposed, CRect(9, 0, 50, 33));  // only the top-left corner snaps
+  EXPECT_EQ(moved, CRect(30, 40, 100, 90));
+  EXPECT_STREQ(leftShown, "30");
+  EXPECT_EQ(script.Cancels(), 0);
+}
+
 }  // namespace
