@@ -1,6 +1,7 @@
 #include "lxchart/ui/cfillstyle.h"
 
 #include "lxchart/ui/qvgwizsheet.h"
+#include "lxchart/ui/wizardcomponentbox.h"
 
 IMPLEMENT_DYNCREATE(CFillStyle, CPropertyPage)
 
@@ -73,21 +74,9 @@ void CFillStyle::EnableFillControls(int fillType) {
   }
 }
 
-void CFillStyle::OnComponentChanged() {
-  QVGWizSheet* sheet = Wizard();
-  if (!sheet) return;
-  sheet->CurrentComponent = ComponentCombo.GetCurSel();
-  sheet->SendMessage(QVGWM_COMPONENT_SELECTED);
-}
+void CFillStyle::OnComponentChanged() { QVGWizardComponentChosen(Wizard(), ComponentCombo); }
 
-void CFillStyle::OnComponentEdited() {
-  HWND focus = ::GetFocus();
-  HWND combo = ComponentCombo.GetSafeHwnd();
-  if (!focus || !combo || (focus != combo && ::GetParent(focus) != combo) || !Wizard()) return;
-  CString text;
-  ComponentCombo.GetWindowText(text);
-  Wizard()->SendMessage(QVGWM_COMPONENT_RENAMED, 0, reinterpret_cast<LPARAM>(text.GetString()));
-}
+void CFillStyle::OnComponentEdited() { QVGWizardComponentEdited(Wizard(), ComponentCombo); }
 
 void CFillStyle::OnTextChanged() { SetModified(TRUE); }
 

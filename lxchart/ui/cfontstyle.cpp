@@ -1,6 +1,7 @@
 #include "lxchart/ui/cfontstyle.h"
 
 #include "lxchart/ui/qvgwizsheet.h"
+#include "lxchart/ui/wizardcomponentbox.h"
 
 IMPLEMENT_DYNCREATE(CFontStyle, CPropertyPage)
 
@@ -61,21 +62,9 @@ void CFontStyle::EnableControls(BOOL enable) {
     if (CWnd* c = GetDlgItem(id)) c->EnableWindow(enable);
 }
 
-void CFontStyle::OnComponentChanged() {
-  QVGWizSheet* sheet = Wizard();
-  if (!sheet) return;
-  sheet->CurrentComponent = ComponentCombo.GetCurSel();
-  sheet->SendMessage(QVGWM_COMPONENT_SELECTED);
-}
+void CFontStyle::OnComponentChanged() { QVGWizardComponentChosen(Wizard(), ComponentCombo); }
 
-void CFontStyle::OnComponentEdited() {
-  HWND focus = ::GetFocus();
-  HWND combo = ComponentCombo.GetSafeHwnd();
-  if (!focus || !combo || (focus != combo && ::GetParent(focus) != combo) || !Wizard()) return;
-  CString text;
-  ComponentCombo.GetWindowText(text);
-  Wizard()->SendMessage(QVGWM_COMPONENT_RENAMED, 0, reinterpret_cast<LPARAM>(text.GetString()));
-}
+void CFontStyle::OnComponentEdited() { QVGWizardComponentEdited(Wizard(), ComponentCombo); }
 
 void CFontStyle::OnTextChanged() { SetModified(TRUE); }
 

@@ -2,6 +2,7 @@
 
 #include "lxchart/ui/graphtypetables.h"
 #include "lxchart/ui/qvgwizsheet.h"
+#include "lxchart/ui/wizardcomponentbox.h"
 
 IMPLEMENT_DYNCREATE(CMainPage, CPropertyPage)
 
@@ -148,21 +149,9 @@ void CMainPage::EnableControls(BOOL enable) {
   EnableControl(IDC_WIZ_COLUMNS, enable && RectLock);
 }
 
-void CMainPage::OnComponentChanged() {
-  QVGWizSheet* sheet = Wizard();
-  if (!sheet) return;
-  sheet->CurrentComponent = ComponentCombo.GetCurSel();
-  sheet->SendMessage(QVGWM_COMPONENT_SELECTED);
-}
+void CMainPage::OnComponentChanged() { QVGWizardComponentChosen(Wizard(), ComponentCombo); }
 
-void CMainPage::OnComponentEdited() {
-  HWND focus = ::GetFocus();
-  HWND combo = ComponentCombo.GetSafeHwnd();
-  if (!focus || !combo || (focus != combo && ::GetParent(focus) != combo) || !Wizard()) return;
-  CString text;
-  ComponentCombo.GetWindowText(text);
-  Wizard()->SendMessage(QVGWM_COMPONENT_RENAMED, 0, reinterpret_cast<LPARAM>(text.GetString()));
-}
+void CMainPage::OnComponentEdited() { QVGWizardComponentEdited(Wizard(), ComponentCombo); }
 
 void CMainPage::OnTextChanged() { SetModified(TRUE); }
 

@@ -1,27 +1,12 @@
 #include "lxchart/ui/qvgcombobox.h"
 
-int QVGComboBox::AddItem(LPCTSTR text, DWORD_PTR data) {
-  int index = AddString(text);
-  if (index >= 0) SetItemData(index, data);
-  return index;
-}
+#include "lxchart/ui/datakeyedrows.h"
 
-DWORD_PTR QVGComboBox::GetSelectedData() {
-  int selected = GetCurSel();
-  return selected < 0 ? (DWORD_PTR)-1 : GetItemData(selected);
-}
+int QVGComboBox::AddItem(LPCTSTR text, DWORD_PTR data) { return qvgrows::AddItem(*this, text, data); }
 
-int QVGComboBox::SelectByData(DWORD_PTR data) {
-  int count = GetCount();
-  if (count < 0) return -1;
-  for (int n = 0; n < count; ++n)
-    if (GetItemData(n) == data) {
-      SetCurSel(n);
-      return n;
-    }
-  SetCurSel(0);
-  return 0;
-}
+DWORD_PTR QVGComboBox::GetSelectedData() { return qvgrows::GetSelectedData(*this); }
+
+int QVGComboBox::SelectByData(DWORD_PTR data) { return qvgrows::SelectByData(*this, data); }
 
 int QVGComboBox::SelectByKey(int key) {
   int count = GetCount();

@@ -1,31 +1,16 @@
 #include "lxchart/ui/qvgdraglistbox.h"
 
+#include "lxchart/ui/datakeyedrows.h"
+
 BEGIN_MESSAGE_MAP(QVGDragListBox, CDragListBox)
   ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-int QVGDragListBox::AddItem(LPCTSTR text, DWORD_PTR data) {
-  int index = AddString(text);
-  if (index >= 0) SetItemData(index, data);
-  return index;
-}
+int QVGDragListBox::AddItem(LPCTSTR text, DWORD_PTR data) { return qvgrows::AddItem(*this, text, data); }
 
-DWORD_PTR QVGDragListBox::GetSelectedData() {
-  int selected = GetCurSel();
-  return selected < 0 ? (DWORD_PTR)-1 : GetItemData(selected);
-}
+DWORD_PTR QVGDragListBox::GetSelectedData() { return qvgrows::GetSelectedData(*this); }
 
-int QVGDragListBox::SelectByData(DWORD_PTR data) {
-  int count = GetCount();
-  if (count < 0) return -1;
-  for (int n = 0; n < count; ++n)
-    if (GetItemData(n) == data) {
-      SetCurSel(n);
-      return n;
-    }
-  SetCurSel(0);
-  return 0;
-}
+int QVGDragListBox::SelectByData(DWORD_PTR data) { return qvgrows::SelectByData(*this, data); }
 
 void QVGDragListBox::DeleteByData(DWORD_PTR data) {
   int count = GetCount();

@@ -1,0 +1,36 @@
+#pragma once
+// Rows that carry a data word, for the list box and the combo box alike (both
+// answer AddString, SetItemData, GetItemData, GetCurSel, SetCurSel, GetCount).
+#include "platform/user/user.h"
+
+namespace qvgrows {
+
+template <class List>
+int AddItem(List& list, LPCTSTR text, DWORD_PTR data) {
+  int index = list.AddString(text);
+  if (index >= 0) list.SetItemData(index, data);
+  return index;
+}
+
+// The selected row's data; -1 with nothing selected.
+template <class List>
+DWORD_PTR GetSelectedData(List& list) {
+  int selected = list.GetCurSel();
+  return selected < 0 ? (DWORD_PTR)-1 : list.GetItemData(selected);
+}
+
+// Selects the first row with the data, else the first row; -1 without rows.
+template <class List>
+int SelectByData(List& list, DWORD_PTR data) {
+  int count = list.GetCount();
+  if (count < 0) return -1;
+  for (int n = 0; n < count; ++n)
+    if (list.GetItemData(n) == data) {
+      list.SetCurSel(n);
+      return n;
+    }
+  list.SetCurSel(0);
+  return 0;
+}
+
+}  // namespace qvgrows
