@@ -139,6 +139,17 @@ HDC LxCreateSurfaceDC(HBITMAP surface, POINT origin, LPCRECT visible) {
   return RegisterDevice(d);
 }
 
+BOOL LxExcludeSurfaceRect(HDC hdc, LPCRECT rect) {
+  auto d = GetDevice(hdc);
+  if (!d || d->device != DeviceKind::Surface || !d->backing || !rect) return FALSE;
+  if (!d->hasVisible) d->visible = Region::FromRect(0, 0, d->backing->surface->width, d->backing->surface->height);
+  d->visible = Region::Combine(d->visible, Region::FromRect(rect->left, rect->top, rect->right, rect->bottom),
+                               RegionOp::Diff);
+  d->hasVisible = true;
+  d->InvalidateTarget();
+  return TRUE;
+}
+
 BOOL DeleteDC(HDC hdc) {
   auto d = GetDevice(hdc);
   if (!d) return FALSE;

@@ -87,6 +87,9 @@ LXAPI BOOL DeleteDC(HDC hdc);
 // origin in the bitmap and nothing outside visible (bitmap coordinates, the
 // whole bitmap when NULL) is touched. The window system makes its contexts so.
 LXAPI HDC LxCreateSurfaceDC(HBITMAP surface, POINT origin, LPCRECT visible);
+// Takes a rectangle (bitmap coordinates) out of what a surface context may
+// touch, as a sibling window above the context's window covers it.
+LXAPI BOOL LxExcludeSurfaceRect(HDC hdc, LPCRECT rect);
 LXAPI int SaveDC(HDC hdc);
 LXAPI BOOL RestoreDC(HDC hdc, int savedDC);
 LXAPI int GetDeviceCaps(HDC hdc, int index);

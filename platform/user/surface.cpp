@@ -71,7 +71,21 @@ HDC MakeDC(HWND hwnd, BOOL client, const CRect* limit) {
     area &= bounded;
   }
   CRect visible = VisibleArea(*w, area);
-  return LxCreateSurfaceDC(bitmap, origin, &visible);
+  HDC dc = LxCreateSurfaceDC(bitmap, origin, &visible);
+  // Siblings share their parent's surface; one above this window in the
+  // z-order keeps what it shows (a property page over its tab control).
+  WindowRecord* parent = Find(w->parent);
+  if (dc && (w->style & WS_CLIPSIBLINGS) && (w->style & WS_CHILD) && parent) {
+    for (HWND sibling : parent->children) {
+      if (sibling == w->hwnd) break;
+      WindowRecord* above = Find(sibling);
+      if (!above || !(above->style & WS_VISIBLE)) continue;
+      CRect covered = ScreenWindowRect(*above);
+      covered.OffsetRect(-surfaceOrigin.x, -surfaceOrigin.y);
+      LxExcludeSurfaceRect(dc, &covered);
+    }
+  }
+  return dc;
 }
 
 void Changed(HWND hwnd) {

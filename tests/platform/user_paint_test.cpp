@@ -82,3 +82,34 @@ TEST_F(UserPaint, ValidateRectRemovesWholeSides) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child that clips its siblings leaves the part a sibling above it covers,
+// as a property page over its tab control needs; without the style it paints
+// over the sibling.
+TEST_F(UserPaint, ClipSiblingsKeepsTheSiblingAbove) {
+  LogWnd top, lower, upper;
+  ASSERT_TRUE(top.CreatePopup(CRect(0, 0, 100, 100)));
+  ASSERT_TRUE(lower.CreateChild(&top, CRect(0, 0, 80, 80), 1, WS_VISIBLE | WS_CLIPSIBLINGS));
+  ASSERT_TRUE(upper.CreateChild(&top, CRect(40, 40, 90, 90), 2));
+  PumpWaitingMessages();
+  const COLORREF red = RGB(255, 0, 0);
+  auto fillLower = [&] {
+    CClientDC dc(&lower);
+    dc.FillSolidRect(0, 0, 80, 80, red);
+  };
+  auto pixel = [&](int x, int y) {
+    CClientDC dc(&top);
+    return dc.GetPixel(x, y);
+  };
+  fillLower();
+  EXPECT_EQ(pixel(20, 20), red);
+  EXPECT_NE(pixel(50, 50), red);
+  lower.ModifyStyle(WS_CLIPSIBLINGS, 0);
+  fillLower();
+  EXPECT_EQ(pixel(50, 50), red);
+  top.DestroyWindow();
+}
+
+}  // namespace
