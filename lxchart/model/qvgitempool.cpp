@@ -1,12 +1,13 @@
 #include "lxchart/model/qvgitempool.h"
 
+#include <algorithm>
 #include <new>
 
 QVGItemPool::QVGItemPool(size_t objectSize)
     // A stride of whole cache lines keeps an item's leading words in one line.
     : m_stride((objectSize + kLine - 1) / kLine * kLine) {}
 
-QVGItemPool::~QVGItemPool() { ReleaseSlabs(); }
+QVGItemPool::~QVGItemPool() { ReleaseSlabs(0); }
 
 void* QVGItemPool::Allocate() {
   std::lock_guard<std::mutex> guard(m_lock);
@@ -34,13 +35,15 @@ void QVGItemPool::Free(void* p) {
   auto* slot = static_cast<FreeSlot*>(p);
   slot->next = m_free;
   m_free = slot;
-  if (--m_live == 0) ReleaseSlabs();
+  if (--m_live == 0) ReleaseSlabs(1);
 }
 
-void QVGItemPool::ReleaseSlabs() {
-  for (void* slab : m_slabs) ::operator delete(slab, std::align_val_t(kLine));
-  m_slabs.clear();
+// The kept slab is handed out again from its start, in order.
+void QVGItemPool::ReleaseSlabs(size_t keep) {
+  keep = std::min(keep, m_slabs.size());
+  for (size_t k = keep; k < m_slabs.size(); ++k) ::operator delete(m_slabs[k], std::align_val_t(kLine));
+  m_slabs.resize(keep);
   m_free = nullptr;
-  m_unused = 0;
-  m_next = nullptr;
+  m_next = keep ? static_cast<char*>(m_slabs.front()) : nullptr;
+  m_unused = keep ? kSlabObjects : 0;
 }

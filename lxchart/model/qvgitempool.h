@@ -15,7 +15,8 @@ public:
   ~QVGItemPool();
 
   void* Allocate();
-  // The slabs go back to the system once no item is left in them.
+  // Once no item is left, every slab but the first goes back to the system;
+  // the first is kept, so a lone item made and freed again costs no slab.
   void Free(void* p);
 
 private:
@@ -25,7 +26,7 @@ private:
   static constexpr size_t kSlabObjects = 4096;
   static constexpr size_t kLine = 64;
 
-  void ReleaseSlabs();
+  void ReleaseSlabs(size_t keep);
 
   const size_t m_stride;
   std::mutex m_lock;

@@ -24,14 +24,7 @@ int QVGComboBox::SelectByKey(int key) {
   return 0;
 }
 
-void QVGComboBox::DeleteByData(DWORD_PTR data) {
-  int count = GetCount();
-  for (int n = 0; n < count; ++n)
-    if (GetItemData(n) == data) {
-      DeleteString((UINT)n);
-      return;
-    }
-}
+void QVGComboBox::DeleteByData(DWORD_PTR data) { qvgrows::DeleteByData(*this, data); }
 
 void QVGComboBox::ReplaceItemData(DWORD_PTR oldData, DWORD_PTR newData) {
   int count = GetCount();
@@ -39,17 +32,7 @@ void QVGComboBox::ReplaceItemData(DWORD_PTR oldData, DWORD_PTR newData) {
     if (GetItemData(n) == oldData) SetItemData(n, newData);
 }
 
-void QVGComboBox::MoveItem(int from, int to) {
-  int count = GetCount();
-  // Checked first: a failed insertion after the deletion would lose the row.
-  if (from == to || from < 0 || from >= count || to < 0 || to > count) return;
-  CString text;
-  GetLBText(from, text);
-  DWORD_PTR data = GetItemData(from);
-  DeleteString((UINT)from);
-  int at = InsertString(from < to ? to - 1 : to, text);
-  if (at >= 0) SetItemData(at, data);
-}
+void QVGComboBox::MoveItem(int from, int to) { qvgrows::MoveItem(*this, from, to); }
 
 BOOL QVGComboBox::RenameItem(int index, LPCTSTR text) {
   if (index < 0 || index >= GetCount()) return FALSE;

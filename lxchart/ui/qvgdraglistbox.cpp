@@ -12,14 +12,7 @@ DWORD_PTR QVGDragListBox::GetSelectedData() { return qvgrows::GetSelectedData(*t
 
 int QVGDragListBox::SelectByData(DWORD_PTR data) { return qvgrows::SelectByData(*this, data); }
 
-void QVGDragListBox::DeleteByData(DWORD_PTR data) {
-  int count = GetCount();
-  for (int n = 0; n < count; ++n)
-    if (GetItemData(n) == data) {
-      DeleteString((UINT)n);
-      return;
-    }
-}
+void QVGDragListBox::DeleteByData(DWORD_PTR data) { qvgrows::DeleteByData(*this, data); }
 
 void QVGDragListBox::ReplaceItemData(DWORD_PTR oldData, DWORD_PTR newData) {
   int count = GetCount();
@@ -30,17 +23,7 @@ void QVGDragListBox::ReplaceItemData(DWORD_PTR oldData, DWORD_PTR newData) {
     }
 }
 
-void QVGDragListBox::MoveItem(int from, int to) {
-  int count = GetCount();
-  // Checked first: a failed insertion after the deletion would lose the row.
-  if (from == to || from < 0 || from >= count || to < 0 || to > count) return;
-  CString text;
-  GetText(from, text);
-  DWORD_PTR data = GetItemData(from);
-  DeleteString((UINT)from);
-  int at = InsertString(from < to ? to - 1 : to, text);
-  if (at >= 0) SetItemData(at, data);
-}
+void QVGDragListBox::MoveItem(int from, int to) { qvgrows::MoveItem(*this, from, to); }
 
 BOOL QVGDragListBox::RenameItem(int index, LPCTSTR text) {
   if (index < 0 || index >= GetCount() - 1) return FALSE;
