@@ -47,7 +47,7 @@ BOOL QVGIsCalendarDate(double date) {
 
 double QVGDateStep(double range, double resolution, int length, int textHeight) {
   length = std::clamp(length, 0, kMaxAxisLength);
-  if (std::isfinite(resolution) && resolution > 0 && resolution != 0.1 && range / resolution <= std::max(length, 1))
+  if (std::isfinite(resolution) && resolution > 0 && resolution != 0.1 && range / resolution <= QVGMaxScaleMarks)
     return resolution;
   const long long room = std::max(6LL * textHeight / 5, 1LL);
   const long long maxLabels = length / room;
@@ -73,7 +73,9 @@ std::vector<QVGScaleMark> QVGDateMarks(double minValue, double maxValue, double 
   const double start = ascending ? minValue : maxValue;
   const double end = ascending ? maxValue : minValue;
   auto beyond = [&](double date) { return ascending ? date > end : date < end; };
-  auto add = [&](double date) { marks.push_back({date, ascending ? date - start : start - date, TRUE}); };
+  // A calendar run starts at the start's midnight, before the start; it is
+  // still placed forward from the axis start, never before it.
+  auto add = [&](double date) { marks.push_back({date, std::fabs(date - start), TRUE}); };
   int passes = 0;
 
   if (step > kCalendarStep) {

@@ -17,7 +17,7 @@ LXAPI extern const double QVGDateStepTable[QVGDateStepCount];
 // The label step over a span of range days (finite, above zero) on an axis
 // of length pixels with text textHeight pixels high. A resolution above zero
 // is the step, unless it is 0.1 (which, like 0, asks for the automatic step)
-// or would put more than one label on a pixel. The automatic step is the
+// or would give more than QVGMaxScaleMarks labels. The automatic step is the
 // first table entry from two seconds on that lets every label have 6/5 of
 // the text height, or ten years when none does. Heights below one pixel
 // count as one; axes count as at most 65535 pixels long (the span of device
@@ -32,7 +32,7 @@ LXAPI const char* QVGDateFormat(double range);
 // The dates a scale over minValue..maxValue (calendar dates, minValue below
 // maxValue) labels with step (above zero), from minValue upwards or from
 // maxValue downwards; the offset of each is its distance in days from that
-// start date in the labelling direction (negative for a date before it).
+// start date, whichever side of it the date lies.
 // Steps longer than 29.999999 days go by the calendar from the start date's
 // midnight: by 1, 3 or 6 months for the 30-, 90- and 180-day steps, by 2, 5
 // or 10 years for the 730-, 1825- and 3650-day steps, by one year for any

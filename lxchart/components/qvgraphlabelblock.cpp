@@ -261,13 +261,11 @@ void QVGraphLabelBlock::DrawForeground() {
     if (CheckOverlaps && label->GetOutlineCount() > 0) {
       CRgn area;
       area.CreatePolygonRgn(const_cast<POINT*>(label->GetOutline()), label->GetOutlineCount(), ALTERNATE);
-      // With no direction to move in, an overlapping member can only be left out.
-      const bool canMove = move && (label->GetVectorX() != 0.0 || label->GetVectorY() != 0.0);
       for (;;) {
         CRgn overlap;
         overlap.CreateRectRgn(0, 0, 0, 0);
         if (overlap.CombineRgn(&area, &taken, RGN_AND) == NULLREGION) break;
-        if (!canMove) {
+        if (!move) {
           leftOut = true;
           break;
         }
@@ -278,7 +276,7 @@ void QVGraphLabelBlock::DrawForeground() {
           dx = (int)(box.Width() * u * label->GetVectorX());
           dy = (int)(box.Height() * u * label->GetVectorY());
         }
-        if (dx == 0 && dy == 0) ThrowGraphException(17);
+        if (dx == 0 && dy == 0) ThrowGraphException(QVGERR_NO_DISPLAY_AREA);
         area.OffsetRgn(dx, dy);
         label->OffsetOutline(dx, dy);
         POINT p;

@@ -14,6 +14,11 @@ struct QVGScaleMark {
   BOOL labelled;  // FALSE for the blank minor divisions of a log scale
 };
 
+// The most marks a scale lays out. A step its user chose is kept up to this
+// count; beyond it the labels would only run together while the members
+// eat memory, so the automatic step is taken instead.
+inline constexpr int QVGMaxScaleMarks = 100000;
+
 // Step between the labels of a decimal scale over minValue..maxValue (a finite
 // range, maxValue above minValue) on an axis of length pixels (>= 1) with
 // labels textHeight pixels high. resolution > 0 asks for that step (grown by

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "lxchart/model/qvgraphexception.h"
 #include "lxchart/model/qvgresolution.h"
@@ -401,7 +402,6 @@ void QVGraphComponent::WriteTemplateBase(CStdioFile* file) {
                   GetBValue(b), GraphStyle.Angle);
       break;
     case 5:
-    case 6:
       text.Format("\"%s\" %d ", (const char*)GraphStyle.Image, GraphStyle.GetStretchImage() ? 1 : 0);
       break;
     default:
@@ -418,7 +418,9 @@ int QVGraphComponent::ReadTemplateBase(const char* text) {
     ThrowGraphException(QVGERR_COMPONENT_SYNTAX);
   // Each code has four bits of the style word; a wider one would change its neighbours.
   if (border < 0 || border > 15 || shadow < 0 || shadow > 15) ThrowGraphException(QVGERR_COMPONENT_SYNTAX);
-  if ((unsigned)fill > 6) ThrowGraphException(QVGERR_FILL_SYNTAX);
+  // An image file (fill 6) is never named by a template: the chart would
+  // open whatever path outside text gave it.
+  if ((unsigned)fill > 5) ThrowGraphException(QVGERR_FILL_SYNTAX);
 
   const char* rest = text + consumed;
   int c[6] = {0, 0, 0, 0, 0, 0};
@@ -439,22 +441,13 @@ int QVGraphComponent::ReadTemplateBase(const char* text) {
       if (LxScan(rest, "%d %d %d %d %d %d %lg %n", &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &angle, &extra) != 7)
         ThrowGraphException(QVGERR_FILL_SYNTAX);
       break;
-    case 5:
-    case 6: {
-      // A quoted name as the writer gives it: anything up to the closing
-      // quote, empty included.
-      int open = 0;
-      LxScan(rest, " %n", &open);
-      if (rest[open] != '"') ThrowGraphException(QVGERR_FILL_SYNTAX);
-      const char* name = rest + open + 1;
-      const char* close = strchr(name, '"');
-      if (!close) ThrowGraphException(QVGERR_FILL_SYNTAX);
-      for (const char* p = name; p < close; ++p)
-        if ((unsigned char)*p < 0x20) ThrowGraphException(QVGERR_FILL_SYNTAX);
-      image = CString(name, (int)(close - name));
-      int after = 0;
-      if (LxScan(close + 1, " %d %n", &stretch, &after) != 1) ThrowGraphException(QVGERR_FILL_SYNTAX);
-      extra = (int)(close + 1 - rest) + after;
+    case 5: {
+      // A resource name: letters, digits, "-", "_", "." and blanks, so no
+      // path can pass. The buffer holds the whole rest, so no width is needed.
+      std::string name(strlen(rest) + 1, '\0');
+      if (LxScan(rest, " \"%[0-9a-zA-Z-_. ]\" %d %n", name.data(), &stretch, &extra) != 2)
+        ThrowGraphException(QVGERR_FILL_SYNTAX);
+      image = name.c_str();
       break;
     }
     default:

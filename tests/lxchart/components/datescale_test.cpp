@@ -58,7 +58,9 @@ TEST(DateSteps, StepsForSpansOfSecondsToCenturies) {
       {"a negative resolution", 1, -1, 400, 16, kTwoHours},
       {"a resolution that is not a number", 1, kNaN, 400, 16, kTwoHours},
       {"an infinite resolution", 1, kInf, 400, 16, kTwoHours},
-      {"more than a label a pixel", 1, 1e-9, 400, 16, kTwoHours},
+      {"more than a label a pixel is kept", 1, 1.0 / 600, 400, 16, 1.0 / 600},
+      {"a hundred thousand labels are kept", 1, 1e-5, 400, 16, 1e-5},
+      {"beyond them the step is automatic", 1, 1e-9, 400, 16, kTwoHours},
   };
   for (const Case& c : cases)
     EXPECT_EQ(QVGDateStep(c.range, c.resolution, c.length, c.textHeight), c.step) << c.what;
@@ -104,8 +106,9 @@ TEST(DateSteps, CalendarStepsCountMonthsAndYearsFromMidnight) {
   std::vector<QVGScaleMark> months = QVGDateMarks(jan31, Date(2024, 5, 15, 6, 0, 0), 30, TRUE);
   EXPECT_EQ(MarkTexts(months, "%x %H:%M"),
             (Strings{"01/31/24 00:00", "02/29/24 00:00", "03/31/24 00:00", "04/30/24 00:00", "05/15/24 06:00"}));
-  // The first date is the start's midnight, half a day before the start.
-  EXPECT_NEAR(months[0].offset, -0.5, 1e-9);
+  // The first date is the start's midnight, half a day before the start,
+  // yet placed half a day along the axis.
+  EXPECT_NEAR(months[0].offset, 0.5, 1e-9);
   EXPECT_NEAR(months[1].offset, 28.5, 1e-9);
 
   struct Case {
@@ -225,6 +228,34 @@ TEST_F(DateScaleTest, LongRangesGoByTheCalendarAlongAnUpwardAxis) {
   EXPECT_EQ(ticks.front(), CPoint(50, 400));
   EXPECT_EQ(ticks.back(), CPoint(50, 100));
   EXPECT_EQ(Positions(scale)[5].x, 45);  // left of an upward axis
+}
+
+TEST_F(DateScaleTest, CalendarLabelsStandForwardOfTheAxisStart) {
+  // Ten days from midday by the month over 0..300: the first label, the
+  // start's midnight, stands half a day along the axis, not before it.
+  QVGDateScale scale;
+  Prepare(scale, {0, 200}, {300, 200});
+  const double start = Date(2000, 1, 1, 12, 0, 0);
+  scale.SetMinValue(start);
+  scale.SetMaxValue(start + 10);
+  scale.SetResolution(30);
+  scale.CreateLabels();
+  std::vector<CPoint> ticks = Ticks(scale);
+  ASSERT_EQ(ticks.size(), 2u);
+  EXPECT_EQ(ticks[0], CPoint(15, 200));
+  EXPECT_EQ(ticks[1], CPoint(300, 200));
+}
+
+TEST_F(DateScaleTest, AChosenStepIsKeptThoughLabelsCrowd) {
+  // A 144-second step over a day on 400 pixels: the start, 599 steps, and
+  // the end where the 600th step passes it.
+  QVGDateScale scale;
+  Prepare(scale, {0, 200}, {400, 200});
+  scale.SetMinValue(1);
+  scale.SetMaxValue(2);
+  scale.SetResolution(1.0 / 600);
+  scale.CreateLabels();
+  EXPECT_EQ(scale.GetLabelCount(), 601);
 }
 
 TEST_F(DateScaleTest, FormatsAndResolutions) {

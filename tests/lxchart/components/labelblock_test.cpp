@@ -136,25 +136,19 @@ TEST_F(LabelBlockTest, MoveModePushesMembersAlongTheirVectorAndRecordsTheMovedPo
   EXPECT_GT(p.x, 100);
 }
 
-TEST_F(LabelBlockTest, MoveModeWithoutADirectionLeavesTheMemberOut) {
-  QVGraphLabelBlock* block = MakeBlock(2);
-  block->SetOverlapMode(QVG_OVERLAP_MOVE);
-  block->SetVector(0, 0);
-  dc.ClearCalls();
-  block->Draw(&dc, nullptr);
-  EXPECT_EQ(TextCalls().size(), 1u);
-}
-
-TEST_F(LabelBlockTest, AVectorTooSmallToMoveRaisesCode17) {
-  QVGraphLabelBlock* block = MakeBlock(2);
-  block->SetOverlapMode(QVG_OVERLAP_MOVE);
-  block->SetVector(1e-9, 0);
-  try {
-    block->Draw(&dc, nullptr);
-    ADD_FAILURE() << "no exception";
-  } catch (QVGraphException* e) {
-    EXPECT_EQ(e->GetErrorCode(), 17);
-    e->Delete();
+TEST_F(LabelBlockTest, AVectorThatGivesNoMoveRaisesCode17) {
+  // No direction at all, or one too small to move within ten overlaps.
+  for (const double vx : {0.0, 1e-9}) {
+    QVGraphLabelBlock* block = MakeBlock(2);
+    block->SetOverlapMode(QVG_OVERLAP_MOVE);
+    block->SetVector(vx, 0);
+    try {
+      block->Draw(&dc, nullptr);
+      ADD_FAILURE() << "no exception for vector " << vx;
+    } catch (QVGraphException* e) {
+      EXPECT_EQ(e->GetErrorCode(), 17);
+      e->Delete();
+    }
   }
 }
 

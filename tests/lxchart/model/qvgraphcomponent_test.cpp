@@ -102,11 +102,9 @@ TEST(QVGraphComponentTemplate, ReadsTheBaseLine) {
   EXPECT_EQ(image.ReadTemplateBase(named), (int)(strstr(named, "extra") - named));
   EXPECT_STREQ(image.GraphStyle.Image, "sky 2.bmp");
   EXPECT_NE(image.GraphStyle.GetStretchImage(), 0u);
-  image.ReadTemplateBase("-1 -1 -1 -1 0 7 6 0 \"/data/pics/a-b.jpg\" 0 ");
-  EXPECT_STREQ(image.GraphStyle.Image, "/data/pics/a-b.jpg");
+  image.ReadTemplateBase("-1 -1 -1 -1 0 7 5 0 \"a-b_c.d e\" 0 ");
+  EXPECT_STREQ(image.GraphStyle.Image, "a-b_c.d e");
   EXPECT_EQ(image.GraphStyle.GetStretchImage(), 0u);
-  image.ReadTemplateBase("-1 -1 -1 -1 0 0 5 0 \"\" 0 ");
-  EXPECT_STREQ(image.GraphStyle.Image, "");
 }
 
 TEST(QVGraphComponentTemplate, BadLinesRaiseTheirCodes) {
@@ -129,6 +127,13 @@ TEST(QVGraphComponentTemplate, BadLinesRaiseTheirCodes) {
       {"10 10 90 90 0 0 5 0 \"sky.bmp 1", QVGERR_FILL_SYNTAX},
       {"10 10 90 90 0 0 5 0 \"sky.bmp\"", QVGERR_FILL_SYNTAX},
       {"10 10 90 90 0 0 5 0 \"a\tb\" 1", QVGERR_FILL_SYNTAX},
+      // An image file is never named by a template, nor a path as a resource.
+      {"10 10 90 90 0 0 6 0", QVGERR_FILL_SYNTAX},
+      {"10 10 90 90 0 0 6 0 \"sky.jpg\" 1", QVGERR_FILL_SYNTAX},
+      {"10 10 90 90 0 0 5 0 \"/etc/passwd\" 1", QVGERR_FILL_SYNTAX},
+      {"10 10 90 90 0 0 5 0 \"pics/sky.bmp\" 1", QVGERR_FILL_SYNTAX},
+      {"10 10 90 90 0 0 5 0 \"C:\\sky.bmp\" 1", QVGERR_FILL_SYNTAX},
+      {"10 10 90 90 0 0 5 0 \"\" 1", QVGERR_FILL_SYNTAX},
   };
   for (const auto& t : cases) EXPECT_EQ(ReadError(c, t.text), t.code) << t.text;
   // A refused line changes nothing.
@@ -143,7 +148,7 @@ TEST(QVGraphComponentTemplate, WrittenLinesReadBack) {
     const char* image;
   } setups[] = {
       {0x000, 0, ""}, {0x135, 0, ""}, {0x2F7, 0, ""}, {0x37C, 0, ""}, {0x406, 45.5, ""},
-      {0x80000500, 0, "tiles/brick 1.bmp"}, {0x600, 0, "C:\\pics\\sky.jpg"}, {0x80000600, 0, ""},
+      {0x80000500, 0, "brick-1_a.bmp"}, {0x500, 0, "sky 2"},
   };
   const CString path = TestOutputPath("component_template.txt");
   for (const Setup& s : setups) {
@@ -177,6 +182,23 @@ TEST(QVGraphComponentTemplate, WrittenLinesReadBack) {
     EXPECT_EQ(back.GraphStyle.Angle, s.angle);
     EXPECT_STREQ(back.GraphStyle.Image, fill >= 5 ? s.image : "");
   }
+}
+
+TEST(QVGraphComponentTemplate, ImageFileFillIsWrittenBareAndRefused) {
+  QVGraphComponent c;
+  c.GraphStyle.ComponentStyle = 0x80000600;
+  c.SetFillImage("/data/pics/sky.jpg");
+  const CString path = TestOutputPath("component_template_fill6.txt");
+  {
+    CStdioFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    c.WriteTemplateBase(&file);
+  }
+  CStdioFile file(path, CFile::modeRead | CFile::typeText);
+  CString line;
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_STREQ(line, "-1 -1 -1 -1 0 0 6 0 ");
+  QVGraphComponent back;
+  EXPECT_EQ(ReadError(back, line), QVGERR_FILL_SYNTAX);
 }
 
 TEST(QVGraphComponentArchive, LayoutOrderAndVersion) {
