@@ -8,10 +8,9 @@ install(TARGETS LXplatform LXcore LXchart EXPORT LXchartTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-foreach(folder platform lxcore lxchart)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}
-          FILES_MATCHING PATTERN "*.h")
-endforeach()
+install(CODE "set(LXCHART_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+set(LXCHART_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/LXchartInstallHeaders.cmake)
 
 install(EXPORT LXchartTargets NAMESPACE LXchart:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LXchart)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/LXchartConfig.cmake.in

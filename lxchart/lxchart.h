@@ -1,5 +1,6 @@
 #pragma once
-// The whole public interface of LXchart, its sibling module and the platform layer.
+// The whole public interface of LXchart, its sibling module and the platform
+// layer: the one header a host program includes.
 #include "platform/platform.h"
 #include "lxcore/lxcore.h"
 #include "lxchart/model/lxchart_module.h"
@@ -43,12 +44,11 @@
 #include "lxchart/components/qvgindexscale.h"
 #include "lxchart/components/qvggroupscale.h"
 #include "lxchart/components/qvgdatescale.h"
-#include "lxchart/views/qvgraphtip.h"
-#include "lxchart/views/qvgrecttracker.h"
-#include "lxchart/views/qvgzoom.h"
 #include "lxchart/components/qvgscalebar.h"
 #include "lxchart/components/qvglogbar.h"
 #include "lxchart/components/qvgdatebar.h"
 #include "lxchart/components/qvgindexbar.h"
 #include "lxchart/display/qvgaxismanager.h"
 #include "lxchart/display/qvgcompounddisplay.h"
+#include "lxchart/views/views.h"
+#include "lxchart/ui/ui.h"
