@@ -212,9 +212,10 @@ void QVGraphDisplay::DrawStrataBars(BOOL perGroup, BOOL vertical) {
     int previous = vertical ? ToDevice(B) : ToDevice(L);
     double total = 0.0;
     for (const Segment& s : stack) {
-      // A null item is no segment: it adds nothing and is not drawn.
-      if (!s.item || s.item->IsNull() || !std::isfinite(s.item->GetValue(FALSE))) continue;
-      total += s.item->GetValue(FALSE);
+      // A null item adds nothing, yet it is drawn as a flat segment, so that
+      // tips and point drag find it.
+      if (!s.item) continue;
+      total += StackValue(s.item);
       const double level = ((log ? QVGraphData::LogOf(total) : total) - base) * scale;
       const double along = percent ? level * 100.0 / sum : level;
       QVGraphStyle* style = nullptr;

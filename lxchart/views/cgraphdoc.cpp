@@ -16,7 +16,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-BOOL ItemInBounds(int index, int group) { return index >= 0 && group >= 0 && index <= GDC_MAX_ITEM && group <= GDC_MAX_ITEM; }
+// Another program names the item: one far beyond any chart would make the
+// chart create every group and item up to it. A negative one is the chart's
+// to refuse, with the exception that tells the sender why.
+BOOL ItemInBounds(int index, int group) { return index <= GDC_MAX_ITEM && group <= GDC_MAX_ITEM; }
 
 CString BoundedText(const GraphDocCommandData* record) {
   const char* text = record->GetText();
@@ -58,8 +61,9 @@ int CGraphDoc::OnComNotify(int code, LPARAM data) {
     case GDC_UNHIGHLIGHT_ITEM: {
       int index = (int)LOWORD((DWORD)data);
       int group = (int)(short)HIWORD((DWORD)data);
-      // A negative group (the high half is signed) is no item: nothing changes.
-      if (group >= 0 && group < m_graph.GetGroupCount() && index < m_graph.GetIndexCount()) {
+      // A negative group (the high half is signed) passes the test, and the
+      // chart's look-up refuses it.
+      if (group < m_graph.GetGroupCount() && index < m_graph.GetIndexCount()) {
         if (QVGraphData* item = m_graph.GetDataItem(index, group))
           item->GetStyle()->SetHighlight(code == GDC_HIGHLIGHT_ITEM ? 0x100u : 0u);
       }

@@ -314,11 +314,16 @@ CString QVGWriteDraggedValues(QVGraph* chart, QVGDisplayBase* d, QVGraphPosition
 
 CString QVGDataTipText(QVGraph* chart, QVGDisplayBase* d, int i, int g, int groupPairDecimals) {
   CString text;
-  // A record without an item reads nothing, whatever the graph type.
-  if (i < 0 || g < 0) {
+  const int type = d->GetGraphType();
+  const bool vector = type == VECTOR_TAIL || type == VECTOR_CENTER || type == VECTOR_OFFSET;
+  // A direction handle reads no item, so its index does not matter; any
+  // other record without an item reads nothing, whatever the graph type.
+  if (vector && (g - d->FirstGroup) % 4 == 2) {
+    text = "Drag to change direction";
+  } else if (i < 0 || g < 0) {
     text.Format("Index=%d Group=%d ", i, g);
   } else {
-    switch (const int type = d->GetGraphType()) {
+    switch (type) {
       case XYSCATTERA:
       case XYSCATTERI:
       case XYSCATTERA_EX:
@@ -337,13 +342,10 @@ CString QVGDataTipText(QVGraph* chart, QVGDisplayBase* d, int i, int g, int grou
       case VECTOR_TAIL:
       case VECTOR_CENTER:
       case VECTOR_OFFSET:
-        if ((g - d->FirstGroup) % 4 == 2)
-          text = "Drag to change direction";
-        else
-          text.Format(type == VECTOR_OFFSET ? " (%.2f, %.2f), (%.2f, %.2f) "
-                                            : " (%.2f, %.2f), Angle = %.2f, Magnitude = %.2f ",
-                      ItemValue(chart, i, g), ItemValue(chart, i, g + 1), ItemValue(chart, i, g + 2),
-                      ItemValue(chart, i, g + 3));
+        text.Format(type == VECTOR_OFFSET ? " (%.2f, %.2f), (%.2f, %.2f) "
+                                          : " (%.2f, %.2f), Angle = %.2f, Magnitude = %.2f ",
+                    ItemValue(chart, i, g), ItemValue(chart, i, g + 1), ItemValue(chart, i, g + 2),
+                    ItemValue(chart, i, g + 3));
         break;
       case STRATAVBAR100:
       case STRATAHBAR100:

@@ -131,7 +131,7 @@ TEST(StrataBars, GroupsStackedPerIndex) {
   const int before = f.ItemCount();
   f.Draw();
   EXPECT_EQ(f.ItemCount(), before);
-  ASSERT_EQ(f.display->styled.size(), 5u);
+  ASSERT_EQ(f.display->styled.size(), 6u);
   const StyledObject& second = f.display->styled[1];
   EXPECT_EQ(second.box.left, 56);  // slots of 150, bars of 150 / 1.1
   EXPECT_EQ(second.box.right, 192);
@@ -139,11 +139,32 @@ TEST(StrataBars, GroupsStackedPerIndex) {
   EXPECT_EQ(second.box.bottom, Y(1));
   EXPECT_EQ(second.box.group, 1);
   EXPECT_EQ(second.currentGroup, 1);
-  // The missing item of index 1 is no segment: the next one starts on the first.
-  const StyledObject& last = f.display->styled[4];
+  // The missing item of index 1 reads as the chart's null item: a flat
+  // segment on the first, and the next one starts there too.
+  const StyledObject& missing = f.display->styled[4];
+  EXPECT_EQ(missing.box.group, 1);
+  EXPECT_EQ(missing.box.top, Y(2));
+  EXPECT_EQ(missing.box.bottom, Y(2));
+  const StyledObject& last = f.display->styled[5];
   EXPECT_EQ(last.box.index, 1);
   EXPECT_EQ(last.box.bottom, Y(2));
   EXPECT_EQ(last.box.top, Y(7));
+}
+
+TEST(StrataBars, ANullItemIsAFlatSegmentOfItsOwn) {
+  FamilyFixture f;
+  f.SetTypes(STRATAVBAR, AXIS_NONE);
+  FixRange(f);
+  f.SetData({{2}, {5}, {3}});
+  f.chart.GetDataItem(0, 1)->SetNull(TRUE);
+  f.Draw();
+  ASSERT_EQ(f.display->styled.size(), 3u);
+  const int groups[] = {0, 1, 2}, tops[] = {Y(2), Y(2), Y(5)}, bottoms[] = {Y(0), Y(2), Y(2)};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(f.display->styled[k].box.group, groups[k]);
+    EXPECT_EQ(f.display->styled[k].box.top, tops[k]) << k;
+    EXPECT_EQ(f.display->styled[k].box.bottom, bottoms[k]) << k;
+  }
 }
 
 TEST(StrataBars, PercentBarsReachTheTopAndEmptyOnesAreLeftOut) {

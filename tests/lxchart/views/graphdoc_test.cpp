@@ -6,6 +6,7 @@
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/lxchart_module.h"
 #include "lxchart/model/qvgraphdata.h"
+#include "lxchart/model/qvgraphexception.h"
 #include "lxchart/views/cgraphdoc.h"
 #include "lxchart/views/zekdocmanager.h"
 #include "platform/user_testing.h"
@@ -259,13 +260,52 @@ TEST_F(GraphDocTest, ValueCommandsWriteTheChartAndUpdateTheViews) {
   EXPECT_EQ(view.updates, 5);
 }
 
-TEST_F(GraphDocTest, OutOfRangeItemsFromAMessageAreRefused) {
+TEST_F(GraphDocTest, ItemsBeyondAnyChartAreRefused) {
   const int groups = doc.m_graph.GetGroupCount();
-  const GraphDocCommandData bad[] = {{-1, 0, 1.0, 0}, {0, -1, 1.0, 0}, {0x7FFFFFFF, 0, 1.0, 0}, {0, 0x10000, 1.0, 0}};
+  const GraphDocCommandData bad[] = {{0x7FFFFFFF, 0, 1.0, 0}, {0, 0x10000, 1.0, 0}};
   for (const auto& r : bad) EXPECT_EQ(Notify(GDC_SET_VALUE, r), 0);
   EXPECT_EQ(doc.m_graph.GetGroupCount(), groups);
   EXPECT_EQ(doc.ProcessComMessage(ZEKCOM_NOTIFY, GDC_SET_VALUE, 0), 0);
   EXPECT_EQ(view.updates, 0);
+}
+
+TEST_F(GraphDocTest, NegativeItemsRaiseTheChartsOutOfRangeCodes) {
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < 6; ++i) doc.m_graph.SetValue(i, g, 1.0);
+  auto code = [](auto send) {
+    try {
+      send();
+    } catch (QVGraphException* e) {
+      const int c = e->GetErrorCode();
+      e->Delete();
+      return c;
+    }
+    return 0;
+  };
+  std::vector<char> storage;
+  struct Case {
+    int command, group, index, error;
+  };
+  // 2 "Out of range accessing GROUP", 3 "Out of range accessing INDEX"
+  // (indexes -1 and -2 name a list's tail and head).
+  const Case cases[] = {
+      {GDC_SET_VALUE, -1, 0, 2},     {GDC_SET_VALUE, 0, -3, 3},  {GDC_SET_DATA_TEXT, -1, 0, 2},
+      {GDC_SET_DATA_TEXT, 0, -3, 3}, {GDC_SET_GROUP_TEXT, -1, 0, 2},
+  };
+  for (const Case& c : cases) {
+    TextRecord(c.group, c.index, "x", storage);
+    GraphDocCommandData* record = reinterpret_cast<GraphDocCommandData*>(storage.data());
+    EXPECT_EQ(code([&] { doc.ProcessComMessage(ZEKCOM_NOTIFY, c.command, (LPARAM)record); }), c.error)
+        << c.command << " " << c.group << " " << c.index;
+  }
+  EXPECT_EQ(code([&] { doc.ProcessComMessage(ZEKCOM_NOTIFY, GDC_HIGHLIGHT_ITEM, GraphDocPack(-1, 5)); }), 2);
+  EXPECT_EQ(code([&] { doc.ProcessComMessage(ZEKCOM_NOTIFY, GDC_UNHIGHLIGHT_ITEM, GraphDocPack(-2, 0)); }), 2);
+  EXPECT_EQ(doc.m_graph.GetGroupCount(), 3);
+  EXPECT_EQ(view.updates, 0);
+
+  GraphDocCommandData tail{1, -1, 7.5, 0};
+  EXPECT_EQ(Notify(GDC_SET_VALUE, tail), TRUE);
+  EXPECT_DOUBLE_EQ(doc.m_graph.GetValue(5, 1), 7.5);
 }
 
 TEST_F(GraphDocTest, HighlightCommandsTestTheChartSize) {
@@ -275,9 +315,9 @@ TEST_F(GraphDocTest, HighlightCommandsTestTheChartSize) {
   EXPECT_EQ(doc.m_graph.GetDataItem(5, 2)->GetStyle()->StyleC & QVG_HIGHLIGHT_MASK, 0x100u);
   EXPECT_EQ(doc.ProcessComMessage(ZEKCOM_NOTIFY, GDC_UNHIGHLIGHT_ITEM, GraphDocPack(2, 5)), TRUE);
   EXPECT_EQ(doc.m_graph.GetDataItem(5, 2)->GetStyle()->StyleC & QVG_HIGHLIGHT_MASK, 0u);
-  // Outside the chart, and with a negative group, nothing changes but the views are updated.
+  // Outside the chart nothing changes but the views are updated.
   EXPECT_EQ(doc.ProcessComMessage(ZEKCOM_NOTIFY, GDC_HIGHLIGHT_ITEM, GraphDocPack(3, 5)), TRUE);
-  EXPECT_EQ(doc.ProcessComMessage(ZEKCOM_NOTIFY, GDC_HIGHLIGHT_ITEM, GraphDocPack(-1, 5)), TRUE);
+  EXPECT_EQ(doc.ProcessComMessage(ZEKCOM_NOTIFY, GDC_HIGHLIGHT_ITEM, GraphDocPack(0, 6)), TRUE);
   EXPECT_EQ(doc.m_graph.GetGroupCount(), 3);
   EXPECT_EQ(view.updates, 4);
 }

@@ -407,6 +407,9 @@ TEST_F(ChartViewTest, TipTextsFollowTheGraphType) {
       {XYSCATTERG, -1, 1, "Index=-1 Group=1 "},
       {BUBBLE, 0, 0, " (1.50, 3.25), Radius = 0.00 "},
       {VECTOR_TAIL, 0, 2, "Drag to change direction"},
+      {VECTOR_CENTER, -1, 2, "Drag to change direction"},
+      {VECTOR_OFFSET, -1, 6, "Drag to change direction"},
+      {VECTOR_TAIL, -1, 1, "Index=-1 Group=1 "},
       {VECTOR_OFFSET, 0, 0, " (1.50, 3.25), (0.00, 0.00) "},
       {STRATAVBAR100, 0, 0, "Index=0 Group=0, 31.58 %"},
       {STRATAVBAR100, 2, 0, "Index=2 Group=0 "},  // its bar sums to 0
