@@ -72,9 +72,11 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
 
 int GetClipRgn(HDC hdc, HRGN rgn) {
   auto d = GetDevice(hdc);
-  auto r = GetRegion(rgn);
-  if (!d || !r) return -1;
+  if (!d) return -1;
+  // The clip is looked at before the region: without one, any handle answers 0.
   if (!d->st.hasClip) return 0;
+  auto r = GetRegion(rgn);
+  if (!r) return -1;
   r->rgn = d->st.clip;
   return 1;
 }

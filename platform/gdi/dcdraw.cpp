@@ -30,6 +30,7 @@ const std::vector<int>& CosmeticDashes(int style) {
 struct PenSetup {
   bool null = true;
   bool wide = false;
+  int style = PS_SOLID;  // the style it draws with
   double width = 1;  // device units
   std::shared_ptr<PenObj> pen;
   CosmeticPen cosmetic;
@@ -41,6 +42,9 @@ PenSetup SetupPen(Device& d) {
   int style = (int)(ps.pen->style & PS_STYLE_MASK);
   if (style == PS_NULL) return ps;
   ps.null = false;
+  // A wide pen made by CreatePen keeps its dashed style but draws solid.
+  if (!ps.pen->extended && ps.pen->width > 1 && style >= PS_DASH && style <= PS_DASHDOTDOT) style = PS_SOLID;
+  ps.style = style;
   bool geometric = ps.pen->extended && (ps.pen->style & PS_TYPE_MASK) == PS_GEOMETRIC;
   double w = ps.pen->width * ScaleX(d.st);
   ps.width = std::max(1.0, std::round(w));
@@ -50,7 +54,6 @@ PenSetup SetupPen(Device& d) {
   c.rop = d.st.rop2;
   if (style == PS_USERSTYLE) {
     for (DWORD v : ps.pen->dashes) c.dashes.push_back((int)std::min<DWORD>(v, 1 << 16));
-    if (std::all_of(c.dashes.begin(), c.dashes.end(), [](int v) { return v == 0; })) c.dashes.clear();
   } else {
     c.dashes = CosmeticDashes(style);
   }
@@ -64,7 +67,7 @@ PenSetup SetupPen(Device& d) {
 // A wide stroke: the pen's polygons filled by winding, in the pen's brush.
 void StrokeWide(Device& d, const PenSetup& ps, const Figure& surfacePts, bool closed) {
   const PenObj& pen = *ps.pen;
-  int style = (int)(pen.style & PS_STYLE_MASK);
+  int style = ps.style;
   std::vector<double> pattern;
   if (style == PS_USERSTYLE) {
     for (DWORD v : pen.dashes) pattern.push_back(v * ScaleX(d.st));

@@ -51,23 +51,28 @@ void SetSelectedBitmap(Device& d, std::shared_ptr<Handle> h) {
   d.InvalidateTarget();
 }
 
-// Map-mode extents: logical units per inch against device pixels per inch.
-void ApplyMapMode(DCState& s, int dpiX, int dpiY) {
-  int perInch = 0;
+// The device's size in millimetres, as HORZSIZE and VERTSIZE report it.
+int SizeMillimetres(int pixels, int dpi) { return (int)std::lround(pixels * 25.4 / dpi); }
+
+// The fixed modes map the whole device onto its size in the mode's units,
+// with the extents Windows NT reports; isotropic mapping starts from the
+// 0.1 mm mode's.
+void ApplyMapMode(const Device& d, DCState& s) {
+  int cx = SizeMillimetres(d.horzRes, d.dpiX), cy = SizeMillimetres(d.vertRes, d.dpiY);
   switch (s.mapMode) {
-    case MM_LOMETRIC: perInch = 254; break;
-    case MM_HIMETRIC: perInch = 2540; break;
-    case MM_LOENGLISH: perInch = 100; break;
-    case MM_HIENGLISH: perInch = 1000; break;
-    case MM_TWIPS: perInch = 1440; break;
+    case MM_LOMETRIC:
+    case MM_ISOTROPIC: s.winExt = SIZE{cx * 10, cy * 10}; break;
+    case MM_HIMETRIC: s.winExt = SIZE{cx * 100, cy * 100}; break;
+    case MM_LOENGLISH: s.winExt = SIZE{MulDiv(1000, cx, 254), MulDiv(1000, cy, 254)}; break;
+    case MM_HIENGLISH: s.winExt = SIZE{MulDiv(10000, cx, 254), MulDiv(10000, cy, 254)}; break;
+    case MM_TWIPS: s.winExt = SIZE{MulDiv(14400, cx, 254), MulDiv(14400, cy, 254)}; break;
     case MM_TEXT:
       s.winExt = SIZE{1, 1};
       s.vpExt = SIZE{1, 1};
       return;
-    default: return;  // the scalable modes keep their extents
+    default: return;  // anisotropic mapping keeps its extents
   }
-  s.winExt = SIZE{perInch, perInch};
-  s.vpExt = SIZE{dpiX, -dpiY};
+  s.vpExt = SIZE{d.horzRes, -d.vertRes};
 }
 
 // Isotropic mapping keeps one scale on both axes by shrinking the viewport.
@@ -193,8 +198,8 @@ int GetDeviceCaps(HDC hdc, int index) {
   switch (index) {
     case DRIVERVERSION: return 0x400;
     case TECHNOLOGY: return printer ? DT_RASPRINTER : DT_RASDISPLAY;
-    case HORZSIZE: return (int)std::lround(d->horzRes * 25.4 / d->dpiX);
-    case VERTSIZE: return (int)std::lround(d->vertRes * 25.4 / d->dpiY);
+    case HORZSIZE: return SizeMillimetres(d->horzRes, d->dpiX);
+    case VERTSIZE: return SizeMillimetres(d->vertRes, d->dpiY);
     case HORZRES: return d->horzRes;
     case VERTRES: return d->vertRes;
     case BITSPIXEL: return d->monoDevice ? 1 : (d->paletteDevice ? 8 : 32);
@@ -297,7 +302,7 @@ int SetMapMode(HDC hdc, int mode) {
   Record(*d, "SetMapMode", {mode}, {});
   int old = d->st.mapMode;
   d->st.mapMode = mode;
-  ApplyMapMode(d->st, d->dpiX, d->dpiY);
+  ApplyMapMode(*d, d->st);
   return old;
 }
 

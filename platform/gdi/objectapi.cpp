@@ -1,5 +1,7 @@
 // Creating, querying and deleting pens, brushes, fonts, bitmaps and palettes.
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/gdi/engine/device.h"
@@ -53,7 +55,7 @@ int GetObject(HGDIOBJ h, int size, LPVOID out) {
         return give(&lp, sizeof lp);
       }
       size_t entries = pen->dashes.size();
-      std::vector<BYTE> buf(sizeof(EXTLOGPEN) + (entries ? entries - 1 : 0) * sizeof(DWORD));
+      std::vector<BYTE> buf(offsetof(EXTLOGPEN, elpStyleEntry) + entries * sizeof(DWORD));
       auto* ep = reinterpret_cast<EXTLOGPEN*>(buf.data());
       ep->elpPenStyle = pen->style;
       ep->elpWidth = (DWORD)pen->width;
@@ -92,12 +94,12 @@ int GetObject(HGDIOBJ h, int size, LPVOID out) {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
   int s = style & PS_STYLE_MASK;
-  if (s > PS_INSIDEFRAME) return nullptr;
+  if (s == PS_NULL) return (HPEN)GetStockObject(NULL_PEN);
+  // The styles only extended pens know, and those past them, draw solid.
+  if (s > PS_INSIDEFRAME) s = PS_SOLID;
   auto pen = std::make_shared<PenObj>();
-  // A wide pen of a dashed style draws solid, as it always did.
-  if (width > 1 && s >= PS_DASH && s <= PS_DASHDOTDOT) s = PS_SOLID;
   pen->style = (DWORD)s;
-  pen->width = std::max(width, 0);
+  pen->width = width < 0 ? (width == INT_MIN ? INT_MAX : -width) : width;
   pen->color = color;
   pen->brush = LOGBRUSH{BS_SOLID, color, 0};
   return (HPEN)Register(pen);
@@ -112,10 +114,23 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
   DWORD s = style & PS_STYLE_MASK;
   bool geometric = (style & PS_TYPE_MASK) == PS_GEOMETRIC;
   if (s > PS_ALTERNATE || (!geometric && width != 1)) return nullptr;
+  // A cosmetic pen is one solid colour; indexed and 8x8 brushes make no pen.
+  UINT b = brush->lbStyle;
+  if ((!geometric && b != BS_SOLID) || b == BS_INDEXED || (b >= BS_PATTERN8X8 && b <= 10)) return nullptr;
   if (s == PS_USERSTYLE) {
     if (styleCount == 0 || styleCount > 16 || !styles) return nullptr;
+    // Entries are lengths: none negative, and not all of them zero.
+    if (std::any_of(styles, styles + styleCount, [](DWORD v) { return (LONG)v < 0; }) ||
+        std::all_of(styles, styles + styleCount, [](DWORD v) { return v == 0; }))
+      return nullptr;
   } else if (styleCount != 0) {
     return nullptr;
+  }
+  if (b == BS_NULL) {
+    // An invisible brush makes an ordinary null pen, whatever was asked for.
+    auto pen = std::make_shared<PenObj>();
+    pen->style = PS_NULL;
+    return (HPEN)Register(pen);
   }
   auto pen = std::make_shared<PenObj>();
   pen->extended = true;
@@ -141,6 +156,8 @@ HBRUSH CreateSolidBrush(COLORREF color) {
 }
 
 HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
+  // The six styles past the hatches (the solid and dithered colour fills) make a solid brush.
+  if (hatch > HS_DIAGCROSS && hatch <= HS_DIAGCROSS + 6) return CreateSolidBrush(color);
   if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS) return nullptr;
   auto b = std::make_shared<BrushObj>();
   b->style = BS_HATCHED;
@@ -165,11 +182,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
     case BS_HATCHED: return CreateHatchBrush((int)lb->lbHatch, lb->lbColor);
     case BS_PATTERN:
     case BS_PATTERN8X8: return CreatePatternBrush((HBITMAP)lb->lbHatch);
-    case BS_NULL: {
-      auto b = std::make_shared<BrushObj>();
-      b->style = BS_NULL;
-      return (HBRUSH)Register(b);
-    }
+    case BS_NULL: return (HBRUSH)GetStockObject(NULL_BRUSH);
     default: return nullptr;
   }
 }

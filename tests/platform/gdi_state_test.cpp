@@ -69,6 +69,36 @@ TEST(GdiState, MapModesAndExtents) {
   EXPECT_EQ(s.dc.GetWindowExt(), CSize(1, 1));
 }
 
+// The extents Windows NT reports for the fixed modes: the whole device
+// (1280 x 1024 pixels, 339 x 271 mm at 96 dpi) against its size in units.
+TEST(GdiState, FixedModeExtentsAreTheDeviceAgainstItsSize) {
+  struct Case { int mode; CSize window; };
+  const Case cases[] = {
+      {MM_LOMETRIC, {3390, 2710}},    {MM_HIMETRIC, {33900, 27100}}, {MM_LOENGLISH, {1335, 1067}},
+      {MM_HIENGLISH, {13346, 10669}}, {MM_TWIPS, {19219, 15364}},    {MM_ISOTROPIC, {3390, 2710}},
+  };
+  MemorySurface s;
+  ASSERT_EQ(s.dc.GetDeviceCaps(HORZSIZE), 339);
+  ASSERT_EQ(s.dc.GetDeviceCaps(VERTSIZE), 271);
+  for (const Case& c : cases) {
+    s.dc.SetMapMode(MM_TEXT);
+    s.dc.SetMapMode(c.mode);
+    EXPECT_EQ(s.dc.GetWindowExt(), c.window) << c.mode;
+    EXPECT_EQ(s.dc.GetViewportExt(), CSize(1280, -1024)) << c.mode;
+  }
+  // The printer's millimetres: 4800 x 6400 pixels at 600 dpi are 203 x 271 mm.
+  CPageCollector pages;
+  LX_PRINTER spec;
+  spec.dpiX = spec.dpiY = 600;
+  spec.pageWidth = 4800;
+  spec.pageHeight = 6400;
+  CDC printer;
+  ASSERT_TRUE(printer.Attach(LxCreatePrinterDC(spec, &pages)));
+  printer.SetMapMode(MM_HIMETRIC);
+  EXPECT_EQ(printer.GetWindowExt(), CSize(20300, 27100));
+  EXPECT_EQ(printer.GetViewportExt(), CSize(4800, -6400));
+}
+
 TEST(GdiState, DeviceCapsPerDevice) {
   CDC screen;
   screen.CreateIC("DISPLAY", nullptr, nullptr, nullptr);
@@ -122,9 +152,11 @@ TEST(GdiClip, GetClipRgnIsZeroWithoutAClipAndRoundTrips) {
   CRgn probe;
   probe.CreateRectRgn(0, 0, 1, 1);
   EXPECT_EQ(::GetClipRgn(s.dc.m_hDC, (HRGN)probe.m_hObject), 0);
+  EXPECT_EQ(::GetClipRgn(s.dc.m_hDC, nullptr), 0);  // the clip is looked at first
   CRgn ellipse;
   ellipse.CreateEllipticRgn(4, 4, 40, 30);
   s.dc.SelectClipRgn(&ellipse);
+  EXPECT_EQ(::GetClipRgn(s.dc.m_hDC, nullptr), -1);
   CRgn saved;
   saved.CreateRectRgn(0, 0, 1, 1);
   ASSERT_EQ(::GetClipRgn(s.dc.m_hDC, (HRGN)saved.m_hObject), 1);

@@ -233,7 +233,7 @@ TEST(ChartPens, CosmeticAndGeometricPensAreShared) {
 
 TEST(ChartPens, AFailedPenIsNotRemembered) {
   QVGraph chart;
-  CPen* failed = chart.GetPen(9, 1, 0);  // no such pen style
+  CPen* failed = chart.GetPen(PS_DASH, 0x40000000, 0);  // dashes longer than a pen takes
   ASSERT_NE(failed, nullptr);
   EXPECT_EQ(failed->GetSafeHandle(), nullptr);
   EXPECT_NE(chart.GetPen(PS_SOLID, 1, 0)->GetSafeHandle(), nullptr);
