@@ -159,6 +159,9 @@ void DrawShape(Device& d, const Figure& outline, bool fillInterior = true) {
 }
 
 Figure BoxFigure(double l, double t, double r, double b) { return {{l, t}, {r, t}, {r, b}, {l, b}}; }
+// A rectangle's outline runs from its top-right corner counter-clockwise, so
+// a dashed frame starts its pattern there.
+Figure OutlineFigure(double l, double t, double r, double b) { return {{r, t}, {l, t}, {l, b}, {r, b}}; }
 
 // The box a pen outline runs on: the last pixels inside, and for an
 // inside-frame pen far enough in that the whole width stays inside.
@@ -392,7 +395,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     FillRect(t, brush, (int64_t)r.left + 1 + o.x, (int64_t)r.top + 1 + o.y, (int64_t)r.right - 1 + o.x,
              (int64_t)r.bottom - 1 + o.y);
   }
-  StrokeDevice(*d, BoxFigure(l, tp, rr, b), true);
+  StrokeDevice(*d, OutlineFigure(l, tp, rr, b), true);
   return TRUE;
 }
 

@@ -171,3 +171,98 @@ TEST(GdiPixelRules, DegenerateAndHugeShapesDrawNothingOrClip) {
   s.dc.SelectStockObject(BLACK_PEN);
 }
 }  // namespace
+
+namespace {
+const COLORREF kInk = RGB(0, 0, 0), kPaper = RGB(255, 255, 255);
+
+// Half-way points go to the smaller minor coordinate, whichever way the line runs.
+TEST(GdiLines, TiesGoToTheSmallerMinorCoordinate) {
+  struct Case { POINT from, to; std::vector<POINT> pixels; };
+  const Case cases[] = {
+      {{2, 2}, {6, 4}, {{2, 2}, {3, 2}, {4, 3}, {5, 3}}},  // x-major, +x +y: no step on a tie
+      {{6, 4}, {2, 2}, {{6, 4}, {5, 3}, {4, 3}, {3, 2}}},  // -x -y: steps
+      {{6, 2}, {2, 4}, {{6, 2}, {5, 2}, {4, 3}, {3, 3}}},  // -x +y: no step
+      {{2, 4}, {6, 2}, {{2, 4}, {3, 3}, {4, 3}, {5, 2}}},  // +x -y: steps
+      {{2, 2}, {4, 6}, {{2, 2}, {2, 3}, {3, 4}, {3, 5}}},  // y-major, +x +y: no step
+      {{4, 2}, {2, 6}, {{4, 2}, {3, 3}, {3, 4}, {2, 5}}},  // -x +y: steps
+      {{2, 6}, {4, 2}, {{2, 6}, {2, 5}, {3, 4}, {3, 3}}},  // +x -y: no step
+      {{4, 6}, {2, 2}, {{4, 6}, {3, 5}, {3, 4}, {2, 3}}},  // -x -y: steps
+  };
+  // Plain, clipped (the first column cut away) and through a mix mode: the
+  // fast and the general line both follow the rule.
+  for (int way = 0; way < 3; ++way)
+    for (const Case& c : cases) {
+      MemorySurface s(8, 8);
+      if (way == 1) s.dc.IntersectClipRect(3, 0, 8, 8);
+      if (way == 2) s.dc.SetROP2(R2_MASKPEN);
+      s.dc.MoveTo(c.from.x, c.from.y);
+      s.dc.LineTo(c.to.x, c.to.y);
+      s.dc.SelectClipRgn(nullptr);
+      std::vector<std::string> want(8, std::string(8, '.'));
+      for (POINT p : c.pixels)
+        if (way != 1 || p.x >= 3) want[p.y][p.x] = '#';
+      EXPECT_EQ(s.Picture(0, 0, 8, 8), want) << way << ": " << c.from.x << "," << c.from.y << " to " << c.to.x << ","
+                                             << c.to.y;
+    }
+}
+
+TEST(GdiLines, ALineCoversTheSamePixelsDrawnEitherWay) {
+  const POINT ends[][2] = {{{100, 100}, {200, 150}}, {{100, 100}, {150, 200}},
+                           {{100, 100}, {0, 150}},   {{100, 100}, {150, 0}}};
+  for (const auto& e : ends) {
+    MemorySurface forward(256, 256), backward(256, 256);
+    forward.dc.MoveTo(e[0]);
+    forward.dc.LineTo(e[1]);
+    backward.dc.MoveTo(e[1]);
+    backward.dc.LineTo(e[0]);
+    forward.dc.SetPixel(e[1], kInk);  // each leaves out its own end point
+    backward.dc.SetPixel(e[0], kInk);
+    int diff = 0;
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) diff += forward.At(x, y) != backward.At(x, y);
+    EXPECT_EQ(diff, 0) << e[1].x << "," << e[1].y;
+  }
+  MemorySurface s(256, 256);
+  s.dc.MoveTo(100, 100);
+  s.dc.LineTo(200, 150);
+  EXPECT_EQ(s.At(101, 100), kInk);
+  EXPECT_EQ(s.At(101, 101), kPaper);
+  EXPECT_EQ(s.At(103, 101), kInk);
+}
+
+// A dotted frame (3 on, 3 off) starts at the top-right corner and runs
+// counter-clockwise; each rectangle starts the pattern again.
+TEST(GdiLines, StyledRectangleOutlineStartsTopRightCounterClockwise) {
+  MemorySurface s(24, 8);
+  s.dc.SetBkMode(TRANSPARENT);
+  s.dc.SelectStockObject(NULL_BRUSH);
+  CPen dot(PS_DOT, 1, kInk);
+  s.dc.SelectObject(&dot);
+  s.dc.Rectangle(0, 0, 10, 8);
+  s.dc.Rectangle(12, 0, 22, 8);
+  const std::vector<std::string> frame = {
+      ".###...###", ".........#", ".........#", "#.........",
+      "#.........", "#.........", ".........#", "..###...##",
+  };
+  EXPECT_EQ(s.Picture(0, 0, 10, 8), frame);
+  EXPECT_EQ(s.Picture(12, 0, 10, 8), frame);
+}
+
+TEST(GdiHatch, HatchCellsOfEightByEight) {
+  struct Case { int hatch; std::vector<std::string> cell; };
+  const Case cases[] = {
+      {HS_HORIZONTAL, {"........", "........", "........", "########", "........", "........", "........", "........"}},
+      {HS_VERTICAL, {"....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#..."}},
+      {HS_CROSS, {"....#...", "....#...", "....#...", "########", "....#...", "....#...", "....#...", "....#..."}},
+      {HS_FDIAGONAL, {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"}},
+      {HS_BDIAGONAL, {".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....", ".#......", "#......."}},
+  };
+  for (const Case& c : cases) {
+    MemorySurface s(16, 16);
+    CBrush hatch(c.hatch, kInk);
+    s.dc.FillRect(CRect(0, 0, 16, 16), &hatch);
+    EXPECT_EQ(s.Picture(0, 0, 8, 8), c.cell) << c.hatch;
+    EXPECT_EQ(s.Picture(8, 8, 8, 8), c.cell) << c.hatch;
+  }
+}
+}  // namespace

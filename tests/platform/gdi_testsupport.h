@@ -3,6 +3,8 @@
 // helpers for the drawing tests.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 
@@ -30,6 +32,16 @@ public:
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) n += pred(At(x, y)) ? 1 : 0;
     return n;
+  }
+  // Rows of a w x h corner at (x, y): '#' where the pixel differs from paper, '.' where not.
+  std::vector<std::string> Picture(int x, int y, int width, int height, COLORREF paper = RGB(255, 255, 255)) const {
+    std::vector<std::string> rows;
+    for (int j = y; j < y + height; ++j) {
+      std::string row;
+      for (int i = x; i < x + width; ++i) row += At(i, j) == paper ? '.' : '#';
+      rows.push_back(row);
+    }
+    return rows;
   }
   // The bounding box of the pixels different from c.
   RECT BoxNot(COLORREF c) const {

@@ -114,13 +114,14 @@ std::shared_ptr<FontObj> CurrentFont(Device& d) {
 }
 
 namespace {
+// The 8x8 hatch cells: the horizontal line on row 3, the vertical one on column 4.
 bool HatchBit(int hatch, int x, int y) {
   switch (hatch) {
-    case HS_HORIZONTAL: return y == 0;
-    case HS_VERTICAL: return x == 0;
+    case HS_HORIZONTAL: return y == 3;
+    case HS_VERTICAL: return x == 4;
     case HS_FDIAGONAL: return x == y;
     case HS_BDIAGONAL: return x == 7 - y;
-    case HS_CROSS: return x == 0 || y == 0;
+    case HS_CROSS: return x == 4 || y == 3;
     case HS_DIAGCROSS: return x == y || x == 7 - y;
   }
   return false;

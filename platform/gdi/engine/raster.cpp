@@ -259,8 +259,9 @@ void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t
   i1 = std::min<int64_t>(i1, n);
   if (i0 >= i1) return;
   int64_t twoN = 2 * n, step = 2 * dm;
-  // The minor offset of step i is floor((2 i dm + n) / 2n), kept as quotient and remainder.
-  __int128 num = (__int128)2 * i0 * dm + n;
+  // The minor offset of step i is floor((2 i dm + n) / 2n), kept as quotient
+  // and remainder; one less where it ties and the minor coordinate grows.
+  __int128 num = (__int128)2 * i0 * dm + n - (sb > 0 ? 1 : 0);
   int64_t b = b0 + sb * (int64_t)(num / twoN);
   int64_t rem = (int64_t)(num % twoN);
   int64_t a = a0 + sa * i0;

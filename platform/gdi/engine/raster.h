@@ -55,7 +55,9 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, 
 void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, bool winding);
 Region FiguresToRegion(const std::vector<Figure>& figures, bool winding);
 
-// One-pixel lines by the midpoint rule, without their end point. A style
+// One-pixel lines by the midpoint rule, without their end point. Where the
+// ideal line passes exactly half-way between two pixels the smaller minor
+// coordinate wins, so a line covers the same pixels drawn either way. A style
 // pattern (pixels on, off, on, ...) runs on across calls through counter.
 struct CosmeticPen {
   uint32_t color = 0;
@@ -78,7 +80,8 @@ inline bool DrawLineInside(Target& t, uint32_t color, int64_t x0, int64_t y0, in
   uint32_t* p = t.surface->px.data() + (size_t)y0 * w + x0;
   ptrdiff_t stepMajor = xMajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -w : w);
   ptrdiff_t stepMinor = xMajor ? (dy < 0 ? -w : w) : (dx < 0 ? -1 : 1);
-  int64_t rem = n, twoN = 2 * n, step = 2 * minor;
+  bool minorUp = (xMajor ? dy : dx) > 0;
+  int64_t rem = minorUp ? n - 1 : n, twoN = 2 * n, step = 2 * minor;
   for (int64_t i = 0; i < n; ++i) {
     *p = color;
     p += stepMajor;
