@@ -122,6 +122,7 @@ BOOL CGenDialog::CreateControls() {
     if (cls.CompareNoCase("EDIT") == 0 || cls.CompareNoCase("LISTBOX") == 0 ||
         cls.CompareNoCase("SysListView32") == 0 || cls.CompareNoCase(WC_TREEVIEW) == 0)
       exStyle |= WS_EX_CLIENTEDGE;
+    if (cls.CompareNoCase(RICHEDIT_CLASS10A) == 0) AfxInitRichEdit();
     // Class identifiers of ActiveX controls name no window class here, so they fail like any unknown class.
     control->Window = cls.Left(1) == "{" ? nullptr
                                           : CreateWindowEx(exStyle, cls, control->Text, control->Style | WS_CHILD,

@@ -70,6 +70,10 @@
 #define ES_READONLY 0x0800u
 #define ES_WANTRETURN 0x1000u
 #define ES_NUMBER 0x2000u
+// The rich-edit class, a multi-line edit field here; it exists once
+// AfxInitRichEdit has registered it.
+#define RICHEDIT_CLASS10A "RICHEDIT"
+LXAPI BOOL AfxInitRichEdit();
 #define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
 #define EM_GETMODIFY 0x00B8

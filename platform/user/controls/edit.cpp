@@ -200,4 +200,18 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   }
 }
 
+// A rich-edit control is a multi-line edit field here: its text without
+// character formats.
+LRESULT CALLBACK RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE)
+    if (WindowRecord* w = Find(hwnd)) w->style |= ES_MULTILINE;
+  return EditProc(hwnd, message, wParam, lParam);
+}
+
 }  // namespace lxuser
+
+BOOL AfxInitRichEdit() {
+  lxuser::RegisterClass(lxuser::WindowClass{RICHEDIT_CLASS10A, CS_DBLCLKS, lxuser::StandardCursor(IDC_IBEAM), nullptr,
+                                            nullptr, &lxuser::RichEditProc});
+  return TRUE;
+}

@@ -87,6 +87,32 @@ TEST_F(GenDialogTest, HidingKeepsWhatWasTypedAndShowingPutsItBack) {
   EXPECT_STREQ(text, "abc");
 }
 
+TEST_F(GenDialogTest, ARichEditIsMadeAndAnActiveXControlIsReported) {
+  CGenDialog group(21710, 21808, &host);
+  auto add = [&](const char* cls, UINT id) {
+    auto* control = new CGenDialog::Control;
+    control->ClassName = cls;
+    control->Text = "text";
+    control->Style = WS_VISIBLE;
+    control->Rect = CRect(10, 10, 110, 60);
+    control->Id = id;
+    group.Controls.AddTail(control);
+  };
+  add("RICHEDIT", 31001);
+  add("{8E27C92B-1264-101C-8A2F-040224009C02}", 31002);
+  MessageBoxLog boxes;
+  ASSERT_TRUE(group.CreateControls());
+  HWND rich = ::GetDlgItem(host.m_hWnd, 31001);
+  ASSERT_NE(rich, nullptr);
+  EXPECT_TRUE(::GetWindowLong(rich, GWL_STYLE) & ES_MULTILINE);
+  char text[16] = {};
+  ::GetWindowText(rich, text, sizeof text);
+  EXPECT_STREQ(text, "text");
+  EXPECT_EQ(::GetDlgItem(host.m_hWnd, 31002), nullptr);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_STREQ(boxes.texts[0], "Can't create control: {8E27C92B-1264-101C-8A2F-040224009C02}\n");
+}
+
 TEST_F(GenDialogTest, AMissingTemplateMakesNothing) {
   CGenDialog group(4242, 21808, &host);
   EXPECT_FALSE(group.Show(TRUE));
