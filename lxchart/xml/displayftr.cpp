@@ -8,6 +8,7 @@ using namespace quorvane::plinth;
 IMPLEMENT_FTR_FACTORY(QVGDisplayBase, QVGDisplayBaseFTR)
 IMPLEMENT_FTR_FACTORY(QVGraphDisplay, QVGraphDisplayFTR)
 IMPLEMENT_FTR_FACTORY(QVGAxisManager, QVGAxisManagerFTR)
+IMPLEMENT_FTR_FACTORY(QVGCompoundDisplay, QVGCompoundDisplayFTR)
 
 namespace {
 
@@ -58,4 +59,16 @@ void QVGAxisManagerFTR::XMLSerialize(IXMLArchive& ar) {
   XMLInt(ar, "TitleOK", a.TitleOK);
   XMLPoint(ar, "Point_End", a.Point_End);
   XMLPoint(ar, "Point_Start", a.Point_Start);
+}
+
+void QVGCompoundDisplayFTR::XMLSerialize(IXMLArchive& ar) {
+  QVGCompoundComponentFTR::XMLSerialize(ar);
+  QVGCompoundDisplay& d = *m_pQVGCompoundDisplay;
+  XMLInt(ar, "LeftDrivesRight", d.LeftDrivesRight);
+  XMLInt(ar, "BottomDrivesTop", d.BottomDrivesTop);
+  XMLInt(ar, "PairLeftWithBottom", d.PairLeftWithBottom);
+  XMLInt(ar, "LinkTopAxis", d.LinkTopAxis);
+  XMLInt(ar, "LinkRightAxis", d.LinkRightAxis);
+  XMLDouble(ar, "TopAxisFactor", d.TopAxisFactor);
+  XMLDouble(ar, "RightAxisFactor", d.RightAxisFactor);
 }

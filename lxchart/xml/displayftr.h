@@ -1,8 +1,9 @@
 #pragma once
 // Formatters of the plot displays. The graph and axis types travel in the
 // style word of "GraphStyle".
-#include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/display/qvgaxismanager.h"
+#include "lxchart/display/qvgcompounddisplay.h"
+#include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/xml/titleftr.h"
 
 // Registered for its name, but the class cannot be created from a document.
@@ -42,4 +43,18 @@ public:
 
 private:
   QVGAxisManager*& m_pQVGAxisManager;
+};
+
+// The compound's keys, its four axis managers as its "ComponentList", then
+// the axis links under their own names.
+class LXAPI QVGCompoundDisplayFTR : public QVGCompoundComponentFTR {
+  DECLARE_FTR_FACTORY(QVGCompoundDisplayFTR, 53737)
+public:
+  QVGCompoundDisplayFTR(QVGCompoundDisplay*& object, const char* elementType)
+      : QVGCompoundComponentFTR(quorvane::plinth::BaseReference<QVGCompoundComponent>(object), elementType),
+        m_pQVGCompoundDisplay(object) {}
+  void XMLSerialize(quorvane::plinth::IXMLArchive& archive) override;
+
+private:
+  QVGCompoundDisplay*& m_pQVGCompoundDisplay;
 };

@@ -62,6 +62,7 @@ struct FormatterRegistration {
     factory.AddInitializer(&QVGraphDisplayFTR::FactoryInitializer);
     factory.AddInitializer(&QVGraphFTR::FactoryInitializer);
     factory.AddInitializer(&QVDynamicGraphFTR::FactoryInitializer);
+    factory.AddInitializer(&QVGCompoundDisplayFTR::FactoryInitializer);
   }
 } registration;
 

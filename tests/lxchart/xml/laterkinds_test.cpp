@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "lxchart/model/archive_bytes.h"
+#include "platform/gdi/recordingdc.h"
 #include "xml_test_support.h"
 
 TEST(XMLLaterKinds, RoundTripOfEveryKind) {
@@ -64,10 +66,35 @@ TEST(XMLLaterKinds, AxisManagerNeedsOneChildPerRole) {
   EXPECT_TRUE(RaisesCleanly([&] { LoadText(loaded, text); }));
 }
 
-TEST(XMLLaterKinds, CompoundDisplayHasNoXMLForm) {
+TEST(XMLLaterKinds, CompoundDisplayLoadsBackToTheSameArchive) {
   QVGraph chart;
-  chart.AddComponent(new QVGCompoundDisplay);
-  EXPECT_TRUE(RaisesCleanly([&] { SaveText(chart); }));
+  for (int i = 0; i < 4; ++i) chart.SetValue(i, 0, 10.0 * i + 5);
+  CRect plot(4, 4, 96, 96);
+  auto* compound = static_cast<QVGCompoundDisplay*>(
+      chart.CreateComponent(QVG_COMPOUNDDISPLAY, QVG_PERCENT, &plot, 0, 0, 0, VBAR << 16, AXIS_AUTOMATIC << 24));
+  ASSERT_NE(compound, nullptr);
+  compound->SetLinkTopAxis(1);
+  compound->SetLeftDrivesRight(0);
+  compound->SetTopAxisFactor(2.54);
+  compound->SetRightAxisFactor(-0.5);
+  compound->SetPairLeftWithBottom(0);
+  // Drawn once, so that its axes hold their labels and laid-out rectangles.
+  CRecordingDC dc(400, 300);
+  chart.DrawGraph(&dc, nullptr);
+  const std::vector<BYTE> bytes = StoreBytes(chart);
+  const std::string text = SaveText(chart);
+  EXPECT_NE(text.find(">QVGCompoundDisplay<"), std::string::npos);
+  EXPECT_NE(text.find("name=\"TopAxisFactor\""), std::string::npos);
+
+  QVGraph loaded;
+  LoadText(loaded, text);
+  EXPECT_EQ(StoreBytes(loaded), bytes);
+  EXPECT_EQ(SaveText(loaded), text);
+  auto* back = static_cast<QVGCompoundDisplay*>(loaded.GetComponent(0, -1));
+  ASSERT_EQ(back->GetRuntimeClass(), RUNTIME_CLASS(QVGCompoundDisplay));
+  EXPECT_EQ(back->GetComponentList()->GetCount(), compound->GetComponentList()->GetCount());
+  EXPECT_EQ(back->GetTopAxisFactor(), 2.54);
+  EXPECT_EQ(back->GetLeftDrivesRight(), 0);
 }
 
 TEST(XMLLaterKinds, TextPanelRoundTrip) {
