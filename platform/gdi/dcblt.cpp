@@ -13,13 +13,15 @@ using namespace lxgdi;
 namespace {
 // A ternary operation over pattern, source and destination, bit by bit:
 // bit i of the operation code is the result for P, S, D = i's bits 2, 1, 0.
+// All 32 bits take part, so the top byte of a pixel survives; blackness and
+// whiteness are the colours.
 uint32_t Rop3(BYTE code, uint32_t P, uint32_t S, uint32_t D) {
   switch (code) {
     case 0xCC: return S;
     case 0xF0: return P;
     case 0x00: return 0;
     case 0xFF: return 0xFFFFFF;
-    case 0x55: return ~D & 0xFFFFFF;
+    case 0x55: return ~D;
     case 0x88: return S & D;
     case 0xEE: return S | D;
     case 0x66: return S ^ D;
@@ -29,7 +31,7 @@ uint32_t Rop3(BYTE code, uint32_t P, uint32_t S, uint32_t D) {
   uint32_t r = 0;
   for (int i = 0; i < 8; ++i)
     if (code & (1 << i)) r |= ((i & 4) ? P : ~P) & ((i & 2) ? S : ~S) & ((i & 1) ? D : ~D);
-  return r & 0xFFFFFF;
+  return r;
 }
 
 bool UsesSource(BYTE code) { return (((code >> 2) ^ code) & 0x33) != 0; }
@@ -44,53 +46,98 @@ uint32_t PatternAt(const Paint& p, int64_t x, int64_t y) {
   return p.pattern[(size_t)py * p.pw + px];
 }
 
+// One axis of a transfer rectangle. A negative extent runs backwards from
+// its start, over start + extent + 1 .. start, and so mirrors the image.
+struct Span {
+  int64_t start = 0, extent = 0;
+  int64_t Size() const { return extent < 0 ? -extent : extent; }
+  int64_t Lowest() const { return extent < 0 ? start + extent + 1 : start; }
+  int64_t At(int64_t k) const { return extent < 0 ? start - k : start + k; }  // the k-th pixel
+  int64_t IndexOf(int64_t v) const { return extent < 0 ? start - v : v - start; }
+};
+
+// The source pixels (count of them from index first) one destination pixel
+// takes. Enlarging takes the pixel under the destination pixel's centre.
+// Shrinking gives each destination pixel the source pixels whose centres
+// land on it (half a destination pixel rounded up, so a one-pixel
+// destination takes all but the last); unless merged, only the first counts.
+struct Take {
+  int64_t first = 0, count = 1;
+};
+Take SourceFor(int64_t i, int64_t dst, int64_t src, bool merge) {
+  if (dst >= src) return Take{(int64_t)(((__int128)2 * i + 1) * src / (2 * dst)), 1};
+  const int64_t half = (dst + 1) / 2;
+  auto firstOf = [&](int64_t k) {  // the first source pixel landing on destination pixel k or later
+    __int128 n = (__int128)k * src - half;
+    return n <= 0 ? (int64_t)0 : (int64_t)((n + dst - 1) / dst);
+  };
+  int64_t a = firstOf(i), b = std::min(firstOf(i + 1), src);
+  return Take{a, merge ? b - a : 1};
+}
+
+// Merges the source pixels one destination pixel takes, as the stretch mode
+// says: BLACKONWHITE keeps black (AND), WHITEONBLACK keeps white (OR),
+// HALFTONE averages, COLORONCOLOR keeps the first.
+class Merger {
+public:
+  explicit Merger(int mode) : m_mode(mode) {}
+  void Add(uint32_t v) {
+    if (m_count++ == 0) m_value = v;
+    else if (m_mode == WHITEONBLACK) m_value |= v;
+    else if (m_mode != HALFTONE) m_value &= v;
+    if (m_mode == HALFTONE)
+      for (int c = 0; c < 4; ++c) m_sum[c] += (v >> (8 * c)) & 0xFF;
+  }
+  bool Any() const { return m_count > 0; }
+  uint32_t Result() const {
+    if (m_mode != HALFTONE || m_count == 1) return m_value;
+    uint32_t r = 0;
+    for (int c = 0; c < 4; ++c) r |= (uint32_t)((m_sum[c] + m_count / 2) / m_count) << (8 * c);
+    return r;
+  }
+
+private:
+  int m_mode;
+  int64_t m_count = 0;
+  uint32_t m_value = 0;
+  uint64_t m_sum[4] = {};
+};
+
 struct Source {
   const Surface* surface = nullptr;
-  double x = 0, y = 0, w = 0, h = 0;  // surface coordinates, may be mirrored (negative size)
-  uint32_t bk = 0xFFFFFF;             // the source's background: white on a monochrome destination
+  int64_t x = 0, y = 0, w = 0, h = 0;  // surface coordinates; a negative size mirrors
+  uint32_t bk = 0xFFFFFF;              // the source's background: white on a monochrome destination
 };
 
 // Transfers a source rectangle onto a destination rectangle (device
-// coordinates of dest), stretching by nearest pixel.
+// coordinates of dest, a negative size mirroring), stretching by the
+// destination's stretch mode.
 void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const Source* src, DWORD rop) {
   BYTE code = (BYTE)((rop >> 16) & 0xFF);
   Target& t = dest.DrawTarget();
   if (!t.Visible() || w == 0 || h == 0) return;
-  bool mirrorX = w < 0, mirrorY = h < 0;
-  if (mirrorX) {
-    x += w;
-    w = -w;
-  }
-  if (mirrorY) {
-    y += h;
-    h = -h;
-  }
-  x += dest.origin.x;
-  y += dest.origin.y;
-  int64_t x0 = std::max<int64_t>(x, t.cl), x1 = std::min<int64_t>(x + w, t.cr);
-  int64_t y0 = std::max<int64_t>(y, t.ct), y1 = std::min<int64_t>(y + h, t.cb);
+  const Span dx{x + dest.origin.x, w}, dy{y + dest.origin.y, h};
+  int64_t x0 = std::max<int64_t>(dx.Lowest(), t.cl), x1 = std::min<int64_t>(dx.Lowest() + dx.Size(), t.cr);
+  int64_t y0 = std::max<int64_t>(dy.Lowest(), t.ct), y1 = std::min<int64_t>(dy.Lowest() + dy.Size(), t.cb);
   if (x0 >= x1 || y0 >= y1) return;
   Surface& ds = *t.surface;
   Paint pat = UsesPattern(code) ? BrushPaint(dest, dest.st.brush) : Paint();
-  std::vector<uint32_t> copy;
   const Surface* ss = src ? src->surface : nullptr;
-  if (ss == &ds) {
-    copy = ds.px;  // overlapping transfers read the pixels as they were
-  }
+  std::vector<uint32_t> copy;
+  if (ss == &ds) copy = ds.px;  // overlapping transfers read the pixels as they were
+  const uint32_t* spx = ss ? (copy.empty() ? ss->px.data() : copy.data()) : nullptr;
+  const Span sx = src ? Span{src->x, src->w} : Span{}, sy = src ? Span{src->y, src->h} : Span{};
+  const int mode = dest.st.stretchMode;
+  std::vector<Take> cols;
+  if (ss)
+    for (int64_t xx = x0; xx < x1; ++xx) cols.push_back(SourceFor(dx.IndexOf(xx), dx.Size(), sx.Size(), mode != COLORONCOLOR));
   uint32_t fg = ResolveColor(dest, dest.st.textColor), bg = ResolveColor(dest, dest.st.bkColor);
   size_t hint = 0;
   for (int64_t yy = y0; yy < y1; ++yy) {
     const Band* band = t.clipIsRect ? nullptr : t.clip.BandAt((int)yy, hint);
     if (!t.clipIsRect && !band) continue;
-    int64_t sy = 0;
-    if (ss) {
-      double fy = (yy - y + 0.5) / (double)h;
-      if (mirrorY) fy = 1 - fy;
-      sy = (int64_t)std::floor(src->y + fy * src->h);
-      if (sy < 0 || sy >= ss->height) continue;
-    }
+    Take rowsTaken = ss ? SourceFor(dy.IndexOf(yy), dy.Size(), sy.Size(), mode != COLORONCOLOR) : Take{};
     uint32_t* row = ds.Row((int)yy);
-    const uint32_t* srow = ss ? (copy.empty() ? ss->Row((int)sy) : copy.data() + (size_t)sy * ss->width) : nullptr;
     for (int64_t xx = x0; xx < x1; ++xx) {
       if (band) {
         auto it = std::upper_bound(band->xs.begin(), band->xs.end(), (int)xx);
@@ -98,13 +145,21 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
       }
       uint32_t S = 0;
       if (ss) {
-        double fx = (xx - x + 0.5) / (double)w;
-        if (mirrorX) fx = 1 - fx;
-        int64_t sx = (int64_t)std::floor(src->x + fx * src->w);
-        if (sx < 0 || sx >= ss->width) continue;
-        S = srow[sx];
-        if (ss->mono && !ds.mono) S = S ? bg : fg;                  // 0 bits: text colour, 1 bits: background
-        else if (!ss->mono && ds.mono) S = S == src->bk ? 0xFFFFFF : 0;  // the background becomes white
+        const Take& c = cols[(size_t)(xx - x0)];
+        Merger merged(mode);
+        for (int64_t r = 0; r < rowsTaken.count; ++r) {
+          int64_t syy = sy.At(rowsTaken.first + r);
+          if (syy < 0 || syy >= ss->height) continue;
+          const uint32_t* srow = spx + (size_t)syy * ss->width;
+          for (int64_t k = 0; k < c.count; ++k) {
+            int64_t sxx = sx.At(c.first + k);
+            if (sxx >= 0 && sxx < ss->width) merged.Add(srow[sxx]);
+          }
+        }
+        if (!merged.Any()) continue;
+        S = merged.Result();
+        if (ss->mono && !ds.mono) S = S ? bg : fg;  // 0 bits: text colour, 1 bits: background
+        else if (!ss->mono && ds.mono) S = (S & 0xFFFFFF) == src->bk ? 0xFFFFFF : 0;  // the background becomes white
       }
       uint32_t P = UsesPattern(code) ? PatternAt(pat, xx, yy) : 0;
       if (ds.mono) P = ToMono(P);
@@ -140,10 +195,10 @@ BOOL StretchBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int xs, int ys,
   RECT sr = DeviceBox(*s, xs, ys, ws, hs);
   Source src;
   src.surface = ss;
-  src.x = sr.left + s->origin.x;
-  src.y = sr.top + s->origin.y;
-  src.w = sr.right - sr.left;
-  src.h = sr.bottom - sr.top;
+  src.x = (int64_t)sr.left + s->origin.x;
+  src.y = (int64_t)sr.top + s->origin.y;
+  src.w = (int64_t)sr.right - sr.left;
+  src.h = (int64_t)sr.bottom - sr.top;
   src.bk = ResolveColor(*s, s->st.bkColor);
   Transfer(*d, r.left, r.top, (int64_t)r.right - r.left, (int64_t)r.bottom - r.top, &src, rop);
   return TRUE;
@@ -233,7 +288,11 @@ uint32_t DibPixel(const DibFormat& f, const BYTE* row, int x) {
     }
     case 8: return row[x] < f.colors.size() ? f.colors[row[x]] : 0;
     case 24: return ((uint32_t)row[x * 3 + 2] << 16) | ((uint32_t)row[x * 3 + 1] << 8) | row[x * 3];
-    default: return ((uint32_t)row[x * 4 + 2] << 16) | ((uint32_t)row[x * 4 + 1] << 8) | row[x * 4];
+    default: {
+      uint32_t v;
+      std::memcpy(&v, row + x * 4, 4);
+      return v;  // the top byte too
+    }
   }
 }
 
@@ -250,6 +309,13 @@ void DecodeRows(const DibFormat& f, const BYTE* bits, UINT start, UINT lines, Su
       dst[x] = out.mono ? ToMono(v) : v;
     }
   }
+}
+
+// A bottom-up image counts its source rows from the bottom: the row of the
+// surface where a source span of rows starts, mirrored as the span is.
+int64_t SourceRowStart(const DibFormat& f, int64_t ys, int64_t sh) {
+  if (!f.bottomUp) return ys;
+  return f.height - ys - sh - (sh < 0 ? 2 : 0);
 }
 
 bool MonoTable(const DibFormat& f) {
@@ -338,8 +404,7 @@ int StretchDIBits(HDC hdc, int xd, int yd, int dw, int dh, int xs, int ys, int s
   Source src;
   src.surface = &s;
   src.x = xs;
-  // A bottom-up image counts its source rows from the bottom.
-  src.y = f.bottomUp ? f.height - ys - sh : ys;
+  src.y = SourceRowStart(f, ys, sh);
   src.w = sw;
   src.h = sh;
   Transfer(*d, r.left, r.top, (int64_t)r.right - r.left, (int64_t)r.bottom - r.top, &src, rop);
@@ -360,7 +425,7 @@ int SetDIBitsToDevice(HDC hdc, int xd, int yd, DWORD w, DWORD h, int xs, int ys,
   Source src;
   src.surface = &s;
   src.x = xs;
-  src.y = f.bottomUp ? f.height - ys - hh : ys;
+  src.y = SourceRowStart(f, ys, hh);
   src.w = ww;
   src.h = hh;
   Transfer(*d, p.x, p.y, ww, hh, &src, SRCCOPY);

@@ -230,12 +230,7 @@ void PutBits(Surface& s, const BYTE* bits, size_t bytes) {
       for (int x = 0; x < s.width; ++x)
         s.Row(y)[x] = (bits[y * stride + x / 8] & (0x80 >> (x & 7))) ? 0xFFFFFF : 0;
   } else {
-    size_t n = std::min(bytes / 4, s.px.size());
-    for (size_t i = 0; i < n; ++i) {
-      uint32_t v;
-      std::memcpy(&v, bits + i * 4, 4);
-      s.px[i] = v & 0xFFFFFF;
-    }
+    std::memcpy(s.px.data(), bits, std::min(bytes / 4, s.px.size()) * 4);
   }
 }
 }  // namespace

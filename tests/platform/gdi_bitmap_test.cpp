@@ -110,11 +110,12 @@ TEST(GdiBlt, StretchAndMonochromeConversions) {
   EXPECT_EQ(monoDC.GetPixel(0, 0), kWhite);
   EXPECT_EQ(monoDC.GetPixel(1, 0), 0u);
   monoDC.SelectObject(old);
-  // Mirrored destination.
+  // Mirrored destination: pixels 7 and 8, the source's first column on 8.
   dst.Clear(kWhite);
   dst.dc.StretchBlt(8, 0, -2, 2, &src.dc, 0, 0, 2, 2, SRCCOPY);
-  EXPECT_EQ(dst.At(7, 0), kRed);
-  EXPECT_EQ(dst.At(6, 1), kBlue);
+  EXPECT_EQ(dst.At(8, 0), kRed);
+  EXPECT_EQ(dst.At(7, 1), kBlue);
+  EXPECT_EQ(dst.At(6, 0), kWhite);
 }
 
 TEST(GdiBlt, PatBltAndClippedBlt) {
@@ -224,5 +225,130 @@ TEST(GdiBitmap, StretchDIBitsDrawsBottomUpImages) {
   std::memcpy(&bad, info, sizeof bad);
   bad.bmiHeader.biCompression = BI_RLE8;
   EXPECT_EQ(::StretchDIBits(s.dc.m_hDC, 0, 0, 8, 6, 0, 0, 4, 3, bits, &bad, DIB_RGB_COLORS, SRCCOPY), 0);
+}
+
+// 32-bit pixels as a memory context holds them, for exact values.
+class Pixels32 {
+public:
+  Pixels32(int width, int height, std::vector<DWORD> px) : w(width), h(height) {
+    bitmap.CreateBitmap(width, height, 1, 32, px.data());
+    dc.CreateCompatibleDC(nullptr);
+    old = dc.SelectObject(&bitmap);
+  }
+  ~Pixels32() { dc.SelectObject(old); }
+  std::vector<DWORD> Bits() {
+    std::vector<DWORD> out((size_t)w * h);
+    bitmap.GetBitmapBits((DWORD)(out.size() * 4), out.data());
+    return out;
+  }
+  int w, h;
+  CBitmap bitmap;
+  CDC dc;
+  CBitmap* old = nullptr;
+};
+
+TEST(GdiStretch, NegativeExtentsMirrorOverTheirStart) {
+  const DWORD a = 0x00FF0000, b = 0x0000FF00, c = 0x000000FF, d = 0x00000000, w = 0x00FFFFFF;
+  struct Case { int x, y, cx, cy, xs, ys, cxs, cys; std::vector<DWORD> want; };
+  const Case cases[] = {
+      {0, 0, 2, 2, 0, 0, 2, 2, {a, b, w, c, d, w, w, w, w}},
+      {1, 1, -2, -2, 0, 0, 2, 2, {d, c, w, b, a, w, w, w, w}},  // over pixels 0 and 1, the first source pixel on 1
+      {0, 0, 2, 2, 1, 1, -2, -2, {d, c, w, b, a, w, w, w, w}},  // the source read from pixel 1 back to 0
+      {1, 1, -2, -2, 1, 1, -2, -2, {a, b, w, c, d, w, w, w, w}},
+      {2, 0, -2, 1, 0, 0, 2, 1, {w, b, a, w, w, w, w, w, w}},  // pixels 1 and 2
+  };
+  for (const Case& k : cases) {
+    Pixels32 src(2, 2, {a, b, c, d});
+    Pixels32 dst(3, 3, std::vector<DWORD>(9, w));
+    ASSERT_TRUE(dst.dc.StretchBlt(k.x, k.y, k.cx, k.cy, &src.dc, k.xs, k.ys, k.cxs, k.cys, SRCCOPY));
+    EXPECT_EQ(dst.Bits(), k.want) << k.x << "," << k.y << " " << k.cx << "," << k.cy << " from " << k.xs << ","
+                                  << k.ys << " " << k.cxs << "," << k.cys;
+  }
+}
+
+// Shrinking merges the source pixels that land on one destination pixel as
+// the stretch mode says; a one-pixel destination takes all but the last.
+TEST(GdiStretch, ShrinkingFollowsTheStretchMode) {
+  const DWORD c0 = 0x00F00FFF, c1 = 0x003CFF00, c2 = 0x00814218, c3 = 0x002499E7;
+  struct Case { int mode; std::vector<DWORD> half, one; };
+  const Case cases[] = {
+      {BLACKONWHITE, {c0 & c1, c2 & c3}, {c0 & c1 & c2}},
+      {WHITEONBLACK, {c0 | c1, c2 | c3}, {c0 | c1 | c2}},
+      {COLORONCOLOR, {c0, c2}, {c0}},
+      {HALFTONE, {0x00968780, 0x00536E80}, {0x008F705D}},
+  };
+  for (const Case& k : cases) {
+    for (bool across : {true, false}) {  // a row shrunk across, or a column shrunk down
+      Pixels32 src(across ? 4 : 1, across ? 1 : 4, {c0, c1, c2, c3});
+      Pixels32 half(across ? 2 : 1, across ? 1 : 2, {0, 0});
+      Pixels32 one(1, 1, {0});
+      for (Pixels32* p : {&half, &one}) p->dc.SetStretchBltMode(k.mode);
+      EXPECT_EQ(half.dc.GetStretchBltMode(), k.mode);
+      half.dc.StretchBlt(0, 0, half.w, half.h, &src.dc, 0, 0, src.w, src.h, SRCCOPY);
+      one.dc.StretchBlt(0, 0, 1, 1, &src.dc, 0, 0, src.w, src.h, SRCCOPY);
+      EXPECT_EQ(half.Bits(), k.half) << k.mode << " " << across;
+      EXPECT_EQ(one.Bits(), k.one) << k.mode << " " << across;
+    }
+  }
+  // The default keeps a thin black line on white through a shrink by half.
+  MemorySurface lines(8, 8), shrunk(4, 4);
+  lines.dc.SetPixel(3, 5, RGB(0, 0, 0));
+  EXPECT_EQ(shrunk.dc.GetStretchBltMode(), BLACKONWHITE);
+  shrunk.dc.StretchBlt(0, 0, 4, 4, &lines.dc, 0, 0, 8, 8, SRCCOPY);
+  EXPECT_EQ(shrunk.Picture(0, 0, 4, 4), (std::vector<std::string>{"....", "....", ".#..", "...."}));
+  shrunk.Clear(kWhite);
+  shrunk.dc.SetStretchBltMode(COLORONCOLOR);
+  shrunk.dc.StretchBlt(0, 0, 4, 4, &lines.dc, 0, 0, 8, 8, SRCCOPY);
+  EXPECT_EQ(shrunk.Count([](COLORREF v) { return v != kWhite; }), 0);
+}
+
+TEST(GdiBitmap, TheTopByteOfThirtyTwoBitPixelsSurvives) {
+  const DWORD px[4] = {0xAB123456, 0x01FFFFFF, 0xFF000000, 0x80808080};
+  Pixels32 s(2, 2, {px[0], px[1], px[2], px[3]});
+  EXPECT_EQ(s.Bits(), (std::vector<DWORD>{px[0], px[1], px[2], px[3]}));
+  EXPECT_EQ(s.dc.GetPixel(0, 0), RGB(0x12, 0x34, 0x56));  // a colour has none
+  std::vector<DWORD> more = {0x11000000, 0x22000000, 0x33000000, 0x44000000};
+  ::SetBitmapBits((HBITMAP)s.bitmap.m_hObject, 16, more.data());
+  EXPECT_EQ(s.Bits(), more);
+
+  struct Case { DWORD rop; DWORD want; };
+  const DWORD S = 0xAB123456, D = 0x5C0F0F0F, P = 0x00020100;  // the brush RGB(2, 1, 0) as a pixel
+  const Case cases[] = {{SRCCOPY, S}, {SRCPAINT, S | D}, {SRCAND, S & D}, {SRCINVERT, S ^ D}, {PATINVERT, P ^ D}};
+  for (const Case& k : cases) {
+    Pixels32 src(1, 1, {S}), dst(1, 1, {D});
+    CBrush brush(RGB(2, 1, 0));
+    dst.dc.SelectObject(&brush);
+    dst.dc.BitBlt(0, 0, 1, 1, &src.dc, 0, 0, k.rop);
+    EXPECT_EQ(dst.Bits()[0], k.want) << std::hex << k.rop;
+  }
+  // Stretching and pen mixes carry it as well.
+  Pixels32 src(1, 1, {S}), big(2, 2, {0, 0, 0, 0});
+  big.dc.StretchBlt(0, 0, 2, 2, &src.dc, 0, 0, 1, 1, SRCCOPY);
+  EXPECT_EQ(big.Bits(), (std::vector<DWORD>(4, S)));
+  big.dc.SetROP2(R2_XORPEN);
+  CPen pen(PS_SOLID, 1, RGB(0xFF, 0, 0));
+  big.dc.SelectObject(&pen);
+  big.dc.MoveTo(0, 0);
+  big.dc.LineTo(2, 0);
+  EXPECT_EQ(big.Bits(), (std::vector<DWORD>{S ^ 0xFF0000, S ^ 0xFF0000, S, S}));
+  big.dc.SelectStockObject(BLACK_PEN);
+}
+
+// A bottom-up image counts its rows from the bottom, and negative extents
+// mirror it there as a bitmap's do.
+TEST(GdiStretch, StretchDIBitsMirrorsLikeStretchBlt) {
+  std::vector<BYTE> file = BmpFile(4, 3, 24);  // the bottom row red, the rest blue
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(file.data() + sizeof(BITMAPFILEHEADER));
+  BITMAPFILEHEADER fh;
+  std::memcpy(&fh, file.data(), sizeof fh);
+  const BYTE* bits = file.data() + fh.bfOffBits;
+  struct Case { int yd, dh, ys, sh; int redRow; };
+  const Case cases[] = {{0, 3, 0, 3, 2}, {2, -3, 0, 3, 0}, {0, 3, 2, -3, 0}, {2, -3, 2, -3, 2}};
+  for (const Case& c : cases) {
+    MemorySurface s(4, 4);
+    ::StretchDIBits(s.dc.m_hDC, 0, c.yd, 4, c.dh, 0, c.ys, 4, c.sh, bits, info, DIB_RGB_COLORS, SRCCOPY);
+    for (int y = 0; y < 3; ++y) EXPECT_EQ(s.At(1, y), y == c.redRow ? kRed : kBlue) << c.dh << " " << c.sh << " row " << y;
+    EXPECT_EQ(s.At(1, 3), kWhite);
+  }
 }
 }  // namespace

@@ -45,7 +45,7 @@ uint32_t ApplyRop2(int rop, uint32_t P, uint32_t D) {
     case 16: r = 0xFFFFFF; break;
     default: r = P; break;
   }
-  return r & 0xFFFFFF;
+  return r;
 }
 
 namespace {
@@ -56,7 +56,7 @@ void PaintRun(Surface& s, const Paint& p, int y, int x0, int x1) {
     if (p.rop == 13) {
       std::fill(row + x0, row + x1, c);
     } else {
-      for (int x = x0; x < x1; ++x) row[x] = ApplyRop2(p.rop, c, row[x]);
+      for (int x = x0; x < x1; ++x) row[x] = s.Fit(ApplyRop2(p.rop, c, row[x]));
     }
     return;
   }
@@ -77,7 +77,7 @@ void PaintRun(Surface& s, const Paint& p, int y, int x0, int x1) {
   for (int x = x0; x < x1; ++x) {
     if (!mrow || mrow[px]) {
       uint32_t c = s.mono ? ToMono(prow[px]) : prow[px];
-      row[x] = ApplyRop2(p.rop, c, row[x]);
+      row[x] = s.Fit(ApplyRop2(p.rop, c, row[x]));
     }
     if (++px == p.pw) px = 0;
   }
@@ -226,7 +226,7 @@ void PlotPixel(Target& t, int64_t x, int64_t y, uint32_t color, int rop) {
   if (!t.surface || x < t.cl || x >= t.cr || y < t.ct || y >= t.cb) return;
   if (!t.clipIsRect && !t.clip.Contains((int)x, (int)y)) return;
   uint32_t& d = t.surface->Row((int)y)[x];
-  d = ApplyRop2(rop, t.surface->mono ? ToMono(color) : color, d);
+  d = t.surface->Fit(ApplyRop2(rop, t.surface->mono ? ToMono(color) : color, d));
 }
 
 void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t& counter) {
@@ -300,7 +300,7 @@ void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t
         }
         if (draw) {
           uint32_t& d = s.Row((int)y)[x];
-          d = ApplyRop2(pen.rop, c, d);
+          d = s.Fit(ApplyRop2(pen.rop, c, d));
         }
       }
     }

@@ -38,6 +38,7 @@ struct Target {
   bool Visible() const { return surface && !clip.Empty(); }
 };
 
+// A binary raster operation over all 32 bits (R2_WHITE is the colour white).
 uint32_t ApplyRop2(int rop, uint32_t pen, uint32_t dst);
 
 // Spans [x0, x1) of row y, and whole rectangles, through the clip.

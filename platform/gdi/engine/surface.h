@@ -1,6 +1,8 @@
 #pragma once
-// A pixel surface: 32-bit pixels 0x00RRGGBB (the byte order of a 32-bit
-// DIB), rows top-down. A monochrome surface holds only black and white.
+// A pixel surface: 32-bit pixels 0xXXRRGGBB (the byte order of a 32-bit
+// DIB), rows top-down. Colours come with a top byte of 0, and raster
+// operations carry a pixel's top byte along as Windows does for 32-bit
+// bitmaps. A monochrome surface holds only black and white.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct Surface {
   // False (and an empty surface) when the size is not positive or too large.
   bool Allocate(int w, int h, bool monochrome, uint32_t fill = 0xFFFFFF);
   uint32_t* Row(int y) { return px.data() + (size_t)y * width; }
+  // A raster operation's result as this surface stores it: without a top byte in black and white.
+  uint32_t Fit(uint32_t v) const { return mono ? v & 0xFFFFFF : v; }
   const uint32_t* Row(int y) const { return px.data() + (size_t)y * width; }
 };
 
