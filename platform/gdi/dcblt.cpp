@@ -46,6 +46,11 @@ uint32_t PatternAt(const Paint& p, int64_t x, int64_t y) {
   return p.pattern[(size_t)py * p.pw + px];
 }
 
+// A run of pixel indices along one axis of a transfer.
+struct Take {
+  int64_t first = 0, count = 1;
+};
+
 // One axis of a transfer rectangle. A negative extent runs backwards from
 // its start, over start + extent + 1 .. start, and so mirrors the image.
 struct Span {
@@ -54,16 +59,19 @@ struct Span {
   int64_t Lowest() const { return extent < 0 ? start + extent + 1 : start; }
   int64_t At(int64_t k) const { return extent < 0 ? start - k : start + k; }  // the k-th pixel
   int64_t IndexOf(int64_t v) const { return extent < 0 ? start - v : v - start; }
+  // The part of a run whose pixels lie in [0, limit).
+  Take Within(Take t, int64_t limit) const {
+    int64_t lo = extent < 0 ? start - limit + 1 : -start, hi = extent < 0 ? start + 1 : limit - start;
+    int64_t a = std::max(t.first, lo), b = std::min(t.first + t.count, hi);
+    return Take{a, std::max<int64_t>(b - a, 0)};
+  }
 };
 
-// The source pixels (count of them from index first) one destination pixel
-// takes. Enlarging takes the pixel under the destination pixel's centre.
-// Shrinking gives each destination pixel the source pixels whose centres
-// land on it (half a destination pixel rounded up, so a one-pixel
-// destination takes all but the last); unless merged, only the first counts.
-struct Take {
-  int64_t first = 0, count = 1;
-};
+// The source pixels one destination pixel takes. Enlarging takes the pixel
+// under the destination pixel's centre. Shrinking gives each destination
+// pixel the source pixels whose centres land on it (half a destination pixel
+// rounded up, so a one-pixel destination takes all but the last); unless
+// merged, only the first counts.
 Take SourceFor(int64_t i, int64_t dst, int64_t src, bool merge) {
   if (dst >= src) return Take{(int64_t)(((__int128)2 * i + 1) * src / (2 * dst)), 1};
   const int64_t half = (dst + 1) / 2;
@@ -128,15 +136,18 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
   const uint32_t* spx = ss ? (copy.empty() ? ss->px.data() : copy.data()) : nullptr;
   const Span sx = src ? Span{src->x, src->w} : Span{}, sy = src ? Span{src->y, src->h} : Span{};
   const int mode = dest.st.stretchMode;
-  std::vector<Take> cols;
+  const bool merge = mode != COLORONCOLOR;
+  std::vector<Take> cols;  // per visible column, the source pixels inside the source surface
   if (ss)
-    for (int64_t xx = x0; xx < x1; ++xx) cols.push_back(SourceFor(dx.IndexOf(xx), dx.Size(), sx.Size(), mode != COLORONCOLOR));
+    for (int64_t xx = x0; xx < x1; ++xx)
+      cols.push_back(sx.Within(SourceFor(dx.IndexOf(xx), dx.Size(), sx.Size(), merge), ss->width));
   uint32_t fg = ResolveColor(dest, dest.st.textColor), bg = ResolveColor(dest, dest.st.bkColor);
   size_t hint = 0;
   for (int64_t yy = y0; yy < y1; ++yy) {
     const Band* band = t.clipIsRect ? nullptr : t.clip.BandAt((int)yy, hint);
     if (!t.clipIsRect && !band) continue;
-    Take rowsTaken = ss ? SourceFor(dy.IndexOf(yy), dy.Size(), sy.Size(), mode != COLORONCOLOR) : Take{};
+    Take rowsTaken = ss ? sy.Within(SourceFor(dy.IndexOf(yy), dy.Size(), sy.Size(), merge), ss->height) : Take{};
+    if (ss && rowsTaken.count == 0) continue;
     uint32_t* row = ds.Row((int)yy);
     for (int64_t xx = x0; xx < x1; ++xx) {
       if (band) {
@@ -148,13 +159,8 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
         const Take& c = cols[(size_t)(xx - x0)];
         Merger merged(mode);
         for (int64_t r = 0; r < rowsTaken.count; ++r) {
-          int64_t syy = sy.At(rowsTaken.first + r);
-          if (syy < 0 || syy >= ss->height) continue;
-          const uint32_t* srow = spx + (size_t)syy * ss->width;
-          for (int64_t k = 0; k < c.count; ++k) {
-            int64_t sxx = sx.At(c.first + k);
-            if (sxx >= 0 && sxx < ss->width) merged.Add(srow[sxx]);
-          }
+          const uint32_t* srow = spx + (size_t)sy.At(rowsTaken.first + r) * ss->width;
+          for (int64_t k = 0; k < c.count; ++k) merged.Add(srow[sx.At(c.first + k)]);
         }
         if (!merged.Any()) continue;
         S = merged.Result();

@@ -2,6 +2,7 @@
 // objects, coordinate mapping and the simple drawing modes.
 #include <strings.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -58,7 +59,8 @@ int SizeMillimetres(int pixels, int dpi) { return (int)std::lround(pixels * 25.4
 // with the extents Windows NT reports; isotropic mapping starts from the
 // 0.1 mm mode's.
 void ApplyMapMode(const Device& d, DCState& s) {
-  int cx = SizeMillimetres(d.horzRes, d.dpiX), cy = SizeMillimetres(d.vertRes, d.dpiY);
+  // A device under half a millimetre still maps onto one.
+  int cx = std::max(1, SizeMillimetres(d.horzRes, d.dpiX)), cy = std::max(1, SizeMillimetres(d.vertRes, d.dpiY));
   switch (s.mapMode) {
     case MM_LOMETRIC:
     case MM_ISOTROPIC: s.winExt = SIZE{cx * 10, cy * 10}; break;

@@ -2,6 +2,7 @@
 // bitmap resources, including damaged ones.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -300,6 +301,17 @@ TEST(GdiStretch, ShrinkingFollowsTheStretchMode) {
   shrunk.dc.SetStretchBltMode(COLORONCOLOR);
   shrunk.dc.StretchBlt(0, 0, 4, 4, &lines.dc, 0, 0, 8, 8, SRCCOPY);
   EXPECT_EQ(shrunk.Count([](COLORREF v) { return v != kWhite; }), 0);
+}
+
+// A source rectangle far larger than its bitmap costs only the pixels it has.
+TEST(GdiStretch, AHugeSourceReadsOnlyItsBitmap) {
+  const DWORD a = 0x00F0F0F0, b = 0x003C3C3C, c = 0x00FF00FF, d = 0x0000FFFF, w = 0x00FFFFFF;
+  Pixels32 src(2, 2, {a, b, c, d});
+  Pixels32 dst(2, 2, {w, w, w, w});
+  ASSERT_TRUE(dst.dc.StretchBlt(0, 0, 2, 2, &src.dc, 0, 0, INT_MAX, INT_MAX, SRCCOPY));
+  EXPECT_EQ(dst.Bits(), (std::vector<DWORD>{a & b & c & d, w, w, w}));
+  ASSERT_TRUE(dst.dc.StretchBlt(0, 0, 2, 2, &src.dc, 1, 1, -INT_MAX, -INT_MAX, SRCCOPY));
+  EXPECT_EQ(dst.Bits(), (std::vector<DWORD>{a & b & c & d, w, w, w}));
 }
 
 TEST(GdiBitmap, TheTopByteOfThirtyTwoBitPixelsSurvives) {

@@ -86,17 +86,6 @@ TEST(GdiState, FixedModeExtentsAreTheDeviceAgainstItsSize) {
     EXPECT_EQ(s.dc.GetWindowExt(), c.window) << c.mode;
     EXPECT_EQ(s.dc.GetViewportExt(), CSize(1280, -1024)) << c.mode;
   }
-  // The printer's millimetres: 4800 x 6400 pixels at 600 dpi are 203 x 271 mm.
-  CPageCollector pages;
-  LX_PRINTER spec;
-  spec.dpiX = spec.dpiY = 600;
-  spec.pageWidth = 4800;
-  spec.pageHeight = 6400;
-  CDC printer;
-  ASSERT_TRUE(printer.Attach(LxCreatePrinterDC(spec, &pages)));
-  printer.SetMapMode(MM_HIMETRIC);
-  EXPECT_EQ(printer.GetWindowExt(), CSize(20300, 27100));
-  EXPECT_EQ(printer.GetViewportExt(), CSize(4800, -6400));
 }
 
 TEST(GdiState, DeviceCapsPerDevice) {
@@ -126,6 +115,10 @@ TEST(GdiState, DeviceCapsPerDevice) {
   EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSY), 600);
   EXPECT_EQ(printer.GetDeviceCaps(HORZRES), 4800);
   EXPECT_EQ(printer.GetDeviceCaps(HORZSIZE), 203);
+  EXPECT_EQ(printer.GetDeviceCaps(VERTSIZE), 271);
+  printer.SetMapMode(MM_HIMETRIC);  // the page against its millimetres
+  EXPECT_EQ(printer.GetWindowExt(), CSize(20300, 27100));
+  EXPECT_EQ(printer.GetViewportExt(), CSize(4800, -6400));
   EXPECT_EQ(printer.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
   EXPECT_EQ(printer.GetDeviceCaps(PHYSICALWIDTH), spec.physicalWidth);
 }
