@@ -142,6 +142,13 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
     for (int64_t xx = x0; xx < x1; ++xx)
       cols.push_back(sx.Within(SourceFor(dx.IndexOf(xx), dx.Size(), sx.Size(), merge), ss->width));
   uint32_t fg = ResolveColor(dest, dest.st.textColor), bg = ResolveColor(dest, dest.st.bkColor);
+  auto convert = [&](uint32_t S) {
+    if (ss->mono && !ds.mono) return S ? bg : fg;  // 0 bits: text colour, 1 bits: background
+    if (!ss->mono && ds.mono) return (S & 0xFFFFFF) == src->bk ? 0xFFFFFFu : 0u;  // the background becomes white
+    return S;
+  };
+  // Averages are of the colours drawn; the other modes merge in the source's own format.
+  const bool convertFirst = mode == HALFTONE;
   size_t hint = 0;
   for (int64_t yy = y0; yy < y1; ++yy) {
     const Band* band = t.clipIsRect ? nullptr : t.clip.BandAt((int)yy, hint);
@@ -160,12 +167,13 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
         Merger merged(mode);
         for (int64_t r = 0; r < rowsTaken.count; ++r) {
           const uint32_t* srow = spx + (size_t)sy.At(rowsTaken.first + r) * ss->width;
-          for (int64_t k = 0; k < c.count; ++k) merged.Add(srow[sx.At(c.first + k)]);
+          for (int64_t k = 0; k < c.count; ++k) {
+            uint32_t v = srow[sx.At(c.first + k)];
+            merged.Add(convertFirst ? convert(v) : v);
+          }
         }
         if (!merged.Any()) continue;
-        S = merged.Result();
-        if (ss->mono && !ds.mono) S = S ? bg : fg;  // 0 bits: text colour, 1 bits: background
-        else if (!ss->mono && ds.mono) S = (S & 0xFFFFFF) == src->bk ? 0xFFFFFF : 0;  // the background becomes white
+        S = convertFirst ? merged.Result() : convert(merged.Result());
       }
       uint32_t P = UsesPattern(code) ? PatternAt(pat, xx, yy) : 0;
       if (ds.mono) P = ToMono(P);

@@ -291,6 +291,24 @@ TEST(GdiStretch, ShrinkingFollowsTheStretchMode) {
       EXPECT_EQ(one.Bits(), k.one) << k.mode << " " << across;
     }
   }
+  // A monochrome source merges its bits, but averages the colours it paints in.
+  BYTE bits[2] = {0x40, 0};  // black, white, black, black
+  CBitmap mono;
+  mono.CreateBitmap(4, 1, 1, 1, bits);
+  CDC monoDC;
+  monoDC.CreateCompatibleDC(nullptr);
+  CBitmap* oldMono = monoDC.SelectObject(&mono);
+  for (int mode : {BLACKONWHITE, WHITEONBLACK, HALFTONE}) {
+    Pixels32 painted(2, 1, {0, 0});
+    painted.dc.SetTextColor(RGB(0, 0, 255));
+    painted.dc.SetBkColor(RGB(255, 255, 0));
+    painted.dc.SetStretchBltMode(mode);
+    painted.dc.StretchBlt(0, 0, 2, 1, &monoDC, 0, 0, 4, 1, SRCCOPY);
+    const DWORD blue = 0x000000FF, yellow = 0x00FFFF00;
+    EXPECT_EQ(painted.Bits()[0], mode == BLACKONWHITE ? blue : mode == WHITEONBLACK ? yellow : 0x00808080) << mode;
+    EXPECT_EQ(painted.Bits()[1], blue) << mode;
+  }
+  monoDC.SelectObject(oldMono);
   // The default keeps a thin black line on white through a shrink by half.
   MemorySurface lines(8, 8), shrunk(4, 4);
   lines.dc.SetPixel(3, 5, RGB(0, 0, 0));
