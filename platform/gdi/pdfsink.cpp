@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -70,10 +71,14 @@ BOOL CPdfPageSink::AddPage(const LX_PAGE& page) {
                page.width, page.height, (unsigned long)packed);
   std::fwrite(z.data(), 1, packed, m_file);
   std::fputs("\nendstream\nendobj\n", m_file);
-  // The page in points, from the raster's size and resolution.
-  double w = page.width * 72.0 / std::max(page.dpiX, 1), h = page.height * 72.0 / std::max(page.dpiY, 1);
-  char ops[128];
-  int len = std::snprintf(ops, sizeof ops, "q %.3f 0 0 %.3f 0 0 cm /Im0 Do Q\n", w, h);
+  // The sheet in points, and the printable area's raster on it at its offset
+  // (PDF counts upwards from the sheet's lower left corner).
+  const double toX = 72.0 / std::max(page.dpiX, 1), toY = 72.0 / std::max(page.dpiY, 1);
+  const double iw = page.width * toX, ih = page.height * toY;
+  const double w = std::max(page.physicalWidth, page.width) * toX, h = std::max(page.physicalHeight, page.height) * toY;
+  const double x = std::clamp(page.offsetX * toX, 0.0, w - iw), y = h - ih - std::clamp(page.offsetY * toY, 0.0, h - ih);
+  char ops[160];
+  int len = std::snprintf(ops, sizeof ops, "q %.3f 0 0 %.3f %.3f %.3f cm /Im0 Do Q\n", iw, ih, x, y);
   WriteObjectStart(content);
   std::fprintf(m_file, "<< /Length %d >>\nstream\n%s\nendstream\nendobj\n", len, ops);
   WriteObjectStart(pageObj);

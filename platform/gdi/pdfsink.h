@@ -1,7 +1,7 @@
 #pragma once
-// A page sink that files a printed document as PDF: one page per page
-// raster, each an image at the printer's resolution on a page of the
-// raster's physical size.
+// A page sink that files a printed document as PDF: one page of the sheet's
+// size per page raster, the raster an image at the printer's resolution
+// placed on the sheet where the printable area lies.
 #include <cstdio>
 #include <vector>
 

@@ -20,13 +20,19 @@ struct LX_PRINTER {
   int offsetY = 50;
 };
 
-// One rendered page: rows top-down, pixels 0x00RRGGBB.
+// One rendered page: the printable area's raster (rows top-down, pixels
+// 0x00RRGGBB), and the sheet it lies on with its offset there, in device
+// pixels.
 struct LX_PAGE {
   int width;
   int height;
   int dpiX;
   int dpiY;
   const DWORD* pixels;
+  int physicalWidth;
+  int physicalHeight;
+  int offsetX;
+  int offsetY;
 };
 
 class LXAPI CPageSink {

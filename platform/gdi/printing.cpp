@@ -170,7 +170,8 @@ int EndPage(HDC hdc) {
   if (d->sink) {
     // A page is no 32-bit bitmap: what raster operations left in the top byte stays behind.
     for (uint32_t& v : d->page->px) v &= 0xFFFFFF;
-    LX_PAGE page{d->page->width, d->page->height, d->dpiX, d->dpiY, d->page->px.data()};
+    LX_PAGE page{d->page->width,  d->page->height,  d->dpiX,        d->dpiY,       d->page->px.data(),
+                 d->physWidth,    d->physHeight,    d->physOffsetX, d->physOffsetY};
     ok = d->sink->AddPage(page);
   }
   d->page.reset();

@@ -298,8 +298,9 @@ TEST(GdiPrinting, PdfSinkFilesOnePagePerRaster) {
   CPdfPageSink pdf(file.c_str());
   LX_PRINTER spec;
   spec.dpiX = spec.dpiY = 72;
-  spec.pageWidth = 200;
-  spec.pageHeight = 100;
+  spec.pageWidth = spec.physicalWidth = 200;
+  spec.pageHeight = spec.physicalHeight = 100;
+  spec.offsetX = spec.offsetY = 0;
   CDC dc;
   ASSERT_TRUE(dc.Attach(LxCreatePrinterDC(spec, &pdf)));
   ASSERT_GT(dc.StartDoc("Two (pages)"), 0);
@@ -333,5 +334,33 @@ TEST(GdiPrinting, PdfSinkFilesOnePagePerRaster) {
   CDC bad;
   bad.Attach(LxCreatePrinterDC(spec, &nowhere));
   EXPECT_EQ(bad.StartDoc("x"), SP_ERROR);
+}
+
+// A Letter printer at 300 dpi: the sheet is 8.5 x 11 inches, the printable
+// area 8 x 10.667 inches, a quarter of an inch in from the left, at the top.
+TEST(GdiPrinting, PdfPageIsTheSheetWithThePrintableAreaAtItsOffset) {
+  const char* dir = std::getenv("LXCHART_TEST_OUTPUT");
+  std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(out);
+  std::filesystem::path file = out / "gdi_print_letter.pdf";
+  CPdfPageSink pdf(file.c_str());
+  LX_PRINTER letter;  // the defaults are Letter
+  letter.offsetY = 0;
+  CDC dc;
+  ASSERT_TRUE(dc.Attach(LxCreatePrinterDC(letter, &pdf)));
+  ASSERT_GT(dc.StartDoc("Letter"), 0);
+  dc.StartPage();
+  dc.Rectangle(0, 0, 2400, 3200);
+  dc.EndPage();
+  ASSERT_GT(dc.EndDoc(), 0);
+  FILE* f = std::fopen(file.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::string data;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
+  std::fclose(f);
+  EXPECT_NE(data.find("/MediaBox [0 0 612.000 792.000]"), std::string::npos);
+  // 576 x 768 pt drawn 18 pt from the left and at the top, so 24 pt above the bottom edge.
+  EXPECT_NE(data.find("q 576.000 0 0 768.000 18.000 24.000 cm /Im0 Do Q"), std::string::npos);
 }
 }  // namespace
