@@ -24,6 +24,36 @@ void Edge(HDC dc, CRect& r, int topLeft, int bottomRight) {
   r.DeflateRect(1, 1);
 }
 
+// The track of a scroll bar: the classic checker of the highlight and the
+// face colour, so that the thumb, in the face colour, stands out from it.
+HBRUSH TrackBrush() {
+  static HBRUSH brush = [] {
+    COLORREF light = GetSysColor(COLOR_3DHIGHLIGHT), face = GetSysColor(COLOR_SCROLLBAR);
+    DWORD pixels[64];
+    for (int i = 0; i < 64; ++i) {
+      COLORREF c = ((i / 8) + (i % 8)) % 2 ? light : face;
+      pixels[i] = (DWORD)((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
+    }
+    // The pattern stays with the brush for the life of the program.
+    return CreatePatternBrush(CreateBitmap(8, 8, 1, 32, pixels));
+  }();
+  return brush;
+}
+
+// The arrow of a scroll bar button: a solid triangle of four rows pointing
+// up or down (left or right on a horizontal bar), towards the end it scrolls to.
+void ArrowGlyph(HDC dc, const CRect& face, BOOL vertical, BOOL towardsEnd) {
+  CPoint c = face.CenterPoint();
+  // Row i of the triangle, counted from its tip, is 2i + 1 pixels wide.
+  for (int i = 0; i < 4; ++i) {
+    int along = towardsEnd ? 2 - i : i - 2, half = i;
+    if (vertical)
+      Line(dc, c.x - half, c.y + along, c.x + half + 1, c.y + along + 1, COLOR_BTNTEXT);
+    else
+      Line(dc, c.x + along, c.y - half, c.x + along + 1, c.y + half + 1, COLOR_BTNTEXT);
+  }
+}
+
 }  // namespace
 
 namespace lxuser {
@@ -69,7 +99,7 @@ void DrawFrame(HWND hwnd) {
   for (int bar = SB_HORZ; bar <= SB_VERT; ++bar) {
     CRect sb = ScrollBarRect(*w, bar);
     if (sb.IsRectEmpty()) continue;
-    FillRect(dc, &sb, GetSysColorBrush(COLOR_SCROLLBAR));
+    FillRect(dc, &sb, TrackBrush());
     BOOL vertical = bar == SB_VERT;
     int arrow = vertical ? sb.Width() : sb.Height();
     CRect first = vertical ? CRect(sb.left, sb.top, sb.right, sb.top + arrow) : CRect(sb.left, sb.top, sb.left + arrow, sb.bottom);
@@ -77,8 +107,10 @@ void DrawFrame(HWND hwnd) {
                           : CRect(sb.right - arrow, sb.top, sb.right, sb.bottom);
     for (CRect box : {first, last}) {
       FillRect(dc, &box, GetSysColorBrush(COLOR_3DFACE));
-      Edge(dc, box, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-      Edge(dc, box, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
+      CRect face = box;
+      Edge(dc, face, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+      Edge(dc, face, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
+      ArrowGlyph(dc, face, vertical, box == last);
     }
     const WindowRecord::ScrollBar& s = w->scroll[bar];
     int track = (vertical ? sb.Height() : sb.Width()) - 2 * arrow;

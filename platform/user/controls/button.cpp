@@ -61,6 +61,35 @@ void Click(HWND hwnd, ButtonState& s) {
   NotifyParent(hwnd, BN_CLICKED);
 }
 
+// A disc set into the face: its upper left rim in shadow, its lower right
+// lit, and a dot in the well when the button is checked.
+void DrawRadioMark(HDC dc, const CRect& mark, int well, BOOL checked) {
+  auto disc = [&](CRect r, int upperLeft, int lowerRight) {
+    HGDIOBJ oldPen = SelectObject(dc, CreatePen(PS_SOLID, 1, GetSysColor(lowerRight)));
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Arc(dc, r.left, r.top, r.right, r.bottom, r.left, r.bottom, r.right, r.top);
+    DeleteObject(SelectObject(dc, CreatePen(PS_SOLID, 1, GetSysColor(upperLeft))));
+    Arc(dc, r.left, r.top, r.right, r.bottom, r.right, r.top, r.left, r.bottom);
+    DeleteObject(SelectObject(dc, oldPen));
+    SelectObject(dc, oldBrush);
+  };
+  CRect r = mark;
+  disc(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+  r.DeflateRect(1, 1);
+  disc(r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+  r.DeflateRect(1, 1);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  HGDIOBJ oldBrush = SelectObject(dc, GetSysColorBrush(well));
+  Ellipse(dc, r.left, r.top, r.right + 1, r.bottom + 1);
+  if (checked) {
+    SelectObject(dc, GetSysColorBrush(COLOR_WINDOWTEXT));
+    CPoint c = mark.CenterPoint();
+    Ellipse(dc, c.x - 2, c.y - 2, c.x + 3, c.y + 3);
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+}
+
 void Paint(HWND hwnd, ButtonState& s) {
   WindowRecord* w = Find(hwnd);
   if (!w) return;
@@ -103,13 +132,18 @@ void Paint(HWND hwnd, ButtonState& s) {
       CRect mark(client.left, client.top + (client.Height() - box) / 2, client.left + box,
                  client.top + (client.Height() - box) / 2 + box);
       if (w->style & BS_LEFTTEXT) mark.OffsetRect(client.Width() - box, 0);
-      CRect inner = mark;
-      DrawSunkenEdge(dc, inner);
-      FillColor(dc, inner, s.pushed || !enabled ? COLOR_3DFACE : COLOR_WINDOW);
-      if (s.check) {
-        CRect dot = inner;
-        dot.DeflateRect(2, 2);
-        FillColor(dc, dot, s.check == BST_INDETERMINATE ? COLOR_3DSHADOW : COLOR_WINDOWTEXT);
+      int well = s.pushed || !enabled ? COLOR_3DFACE : COLOR_WINDOW;
+      if (IsRadio(type)) {
+        DrawRadioMark(dc, mark, well, s.check != BST_UNCHECKED);
+      } else {
+        CRect inner = mark;
+        DrawSunkenEdge(dc, inner);
+        FillColor(dc, inner, well);
+        if (s.check) {
+          CRect dot = inner;
+          dot.DeflateRect(2, 2);
+          FillColor(dc, dot, s.check == BST_INDETERMINATE ? COLOR_3DSHADOW : COLOR_WINDOWTEXT);
+        }
       }
       CRect label = client;
       if (w->style & BS_LEFTTEXT)

@@ -112,6 +112,9 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     state->sorted = (w->style & CBS_SORT) != 0;
     // The height given at creation is the dropped height; the field itself is one row high.
     state->droppedHeight = w->rect.Height();
+    // Scroll bar styles are meant for the drop-down list: the field itself
+    // has its drop arrow and no scroll bar gutter beside it.
+    w->style &= ~(WS_VSCROLL | WS_HSCROLL);
     w->control = std::move(state);
     return TRUE;
   }

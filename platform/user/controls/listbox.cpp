@@ -19,11 +19,33 @@ int VisibleRows(HWND hwnd, const ListModel& m) {
   return std::max(1, client.Height() / std::max(1, m.itemHeight));
 }
 
+// A list made with WS_VSCROLL keeps its scroll bar telling which rows show:
+// the bar appears while the rows do not all fit.
+struct ListBoxState : ListModel {
+  BOOL scrollBar = FALSE;
+};
+
+void SyncScrollBar(HWND hwnd, ListModel& m) {
+  if (!static_cast<ListBoxState&>(m).scrollBar) return;
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, (int)m.items.size() - 1),
+                  (UINT)VisibleRows(hwnd, m), m.top, 0};
+  SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+}
+
+void ScrollTo(HWND hwnd, ListModel& m, int top) {
+  top = std::clamp(top, 0, std::max(0, (int)m.items.size() - VisibleRows(hwnd, m)));
+  if (top == m.top) return;
+  m.top = top;
+  SyncScrollBar(hwnd, m);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 void EnsureVisible(HWND hwnd, ListModel& m) {
   if (m.current < 0) return;
   int rows = VisibleRows(hwnd, m);
   if (m.current < m.top) m.top = m.current;
   if (m.current >= m.top + rows) m.top = m.current - rows + 1;
+  SyncScrollBar(hwnd, m);
 }
 
 // A selection the user made: the parent hears of it when the list notifies.
@@ -72,21 +94,42 @@ void Paint(HWND hwnd, ListModel& m) {
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     WindowRecord* w = Find(hwnd);
-    auto model = std::make_unique<ListModel>();
+    auto model = std::make_unique<ListBoxState>();
     model->sorted = (w->style & LBS_SORT) != 0;
+    model->scrollBar = (w->style & WS_VSCROLL) != 0;
     w->control = std::move(model);
     return TRUE;
   }
   ListModel* m = ModelOf(hwnd);
   if (!m) return DefWindowProc(hwnd, message, wParam, lParam);
   auto changed = [&](LRESULT result) {
+    SyncScrollBar(hwnd, *m);
     if (!(StyleOf(hwnd) & LBS_NOREDRAW)) InvalidateRect(hwnd, nullptr, TRUE);
     return result;
   };
   switch (message) {
     case WM_CREATE:
       m->itemHeight = TextHeight(hwnd) + 3;
+      SyncScrollBar(hwnd, *m);
       return 0;
+    case WM_SIZE:
+      SyncScrollBar(hwnd, *m);
+      return 0;
+    case WM_VSCROLL: {
+      int rows = VisibleRows(hwnd, *m);
+      switch (LOWORD(wParam)) {
+        case SB_LINEUP: ScrollTo(hwnd, *m, m->top - 1); break;
+        case SB_LINEDOWN: ScrollTo(hwnd, *m, m->top + 1); break;
+        case SB_PAGEUP: ScrollTo(hwnd, *m, m->top - rows); break;
+        case SB_PAGEDOWN: ScrollTo(hwnd, *m, m->top + rows); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: ScrollTo(hwnd, *m, (short)HIWORD(wParam)); break;
+        case SB_TOP: ScrollTo(hwnd, *m, 0); break;
+        case SB_BOTTOM: ScrollTo(hwnd, *m, (int)m->items.size()); break;
+        default: break;
+      }
+      return 0;
+    }
     case LB_ADDSTRING:
       return changed(m->Add((LPCTSTR)lParam));
     case LB_INSERTSTRING:

@@ -1,0 +1,151 @@
+#pragma once
+// What the tests of the X11 back-end share: an Xvfb server of their own on
+// a free display, and the pixels of a window read back from that server
+// (what a person would see there, not the surface behind it). Tests skip
+// where Xvfb is not installed.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace x11test {
+
+inline std::string FindProgram(const char* name) {
+  const char* path = getenv("PATH");
+  std::string all = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= all.size()) {
+    size_t end = all.find(':', start);
+    if (end == std::string::npos) end = all.size();
+    std::string candidate = all.substr(start, end - start) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+// An Xvfb server on a free display; it tells the display number once it accepts clients.
+class VirtualServer {
+public:
+  bool Start(const char* screen = "640x480x24") {
+    std::string program = FindProgram("Xvfb");
+    if (program.empty()) return false;
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+                          nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+      close(fds[0]);
+      return false;
+    }
+    std::string number;
+    char ch;
+    while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
+    close(fds[0]);
+    if (number.empty()) return false;
+    m_name = ":" + number;
+    return true;
+  }
+  ~VirtualServer() {
+    if (m_pid > 0) {
+      kill(m_pid, SIGTERM);
+      waitpid(m_pid, nullptr, 0);
+    }
+  }
+  const std::string& Name() const { return m_name; }
+
+private:
+  pid_t m_pid = -1;
+  std::string m_name;
+};
+
+// The mapped top-level X window at a screen rectangle; 0 when there is none.
+inline ::Window FindWindowAt(Display* display, int x, int y, unsigned width, unsigned height) {
+  ::Window root = DefaultRootWindow(display), parent, *children = nullptr;
+  unsigned count = 0;
+  ::Window found = 0;
+  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.x == x && a.y == y &&
+          (unsigned)a.width == width && (unsigned)a.height == height)
+        found = children[i];
+    }
+    XFree(children);
+  }
+  return found;
+}
+
+// A window's pixels as the X server holds them, 0xRRGGBB, window coordinates.
+struct ServerImage {
+  int width = 0, height = 0;
+  std::vector<unsigned long> px;
+
+  bool Read(Display* display, ::Window window) {
+    XWindowAttributes a;
+    if (!window || !XGetWindowAttributes(display, window, &a)) return false;
+    XImage* image = XGetImage(display, window, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    width = a.width;
+    height = a.height;
+    px.resize((size_t)width * height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) px[(size_t)y * width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+    XDestroyImage(image);
+    return true;
+  }
+  unsigned long At(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height ? px[(size_t)y * width + x] : 0xFFFFFFFFul;
+  }
+  // How many pixels of a rectangle have the colour.
+  int Count(int left, int top, int right, int bottom, unsigned long color) const {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += At(x, y) == color;
+    return n;
+  }
+  // How many different colours a rectangle holds.
+  size_t Colours(int left, int top, int right, int bottom) const {
+    std::vector<unsigned long> seen;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        unsigned long c = At(x, y);
+        bool known = false;
+        for (unsigned long s : seen) known = known || s == c;
+        if (!known) seen.push_back(c);
+      }
+    return seen.size();
+  }
+};
+
+// Lets the window system and the server agree: pumps messages until done()
+// or about five seconds. (Include the window system's headers first.)
+template <class Done>
+bool PumpUntil(Done done) {
+  for (int i = 0; i < 500; ++i) {
+    PumpWaitingMessages();
+    if (done()) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+}  // namespace x11test
