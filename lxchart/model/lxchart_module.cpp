@@ -1,9 +1,12 @@
 #include "lxchart/model/lxchart_module.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 
+#include "lxchart/model/modulestarted.h"
 #include "lxcore/init.h"
+#include "platform/core/msgbox.h"
 #include "platform/core/module.h"
 #include "platform/core/path.h"
 
@@ -21,6 +24,11 @@ struct ExtensionModuleEntry {
   ExtensionModuleEntry() { AfxInitExtensionModule(g_extensionModule, LX_THIS_MODULE()); }
   ~ExtensionModuleEntry() { AfxTermExtensionModule(g_extensionModule, FALSE); }
 } g_extensionModuleEntry;
+
+// Whether the chain holds the library's link, and whether a draw without it
+// has been reported since the last InitLXchart.
+std::atomic<bool> g_started{false};
+std::atomic<bool> g_reportedNotStarted{false};
 
 // Shared by every caller; used only under the link-chain lock.
 char g_longFileName[MAX_PATH];
@@ -73,12 +81,22 @@ void InitLXchart() {
   // recursive), so two threads starting the library add one link.
   LinkChainLock lock;
   if (!FindModuleLink()) CreateModuleLink();
+  g_started = true;
+  g_reportedNotStarted = false;
 }
 
 void TermLXchart() {
   TermLXcore();
   LinkChainLock lock;
   delete FindModuleLink();
+  g_started = FindModuleLink() != nullptr;
+}
+
+void WarnIfLXchartNotStarted() {
+  if (g_started || g_reportedNotStarted.exchange(true)) return;
+  AfxMessageBox("A chart is drawn before InitLXchart was called: without it the library's resources "
+                "(marker and shadow bitmaps, messages) are not found. Call InitLXchart once at start.",
+                MB_ICONEXCLAMATION);
 }
 
 HINSTANCE GetModuleResourceHandle() { return g_extensionModule.hResource; }

@@ -7,6 +7,7 @@
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphcomponent.h"
 #include "lxchart/model/qvgraphexception.h"
+#include "lxchart/model/modulestarted.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 
@@ -52,6 +53,7 @@ void QVGraph::DrawGraph(CDC* dc, CWnd* wnd) {
     dc->RestoreDC(-1);
     g_drawing = 0;
   });
+  WarnIfLXchartNotStarted();
 
   const BOOL printing = dc->IsPrinting();
   if (printing && m_banding) {

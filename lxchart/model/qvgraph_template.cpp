@@ -186,6 +186,8 @@ void QVGraph::ReadTemplate(const char* name) {
   if (!LxLoadResourceOrFile(name, "QVGRAPH_TEMPLATE", data)) {
     CString message;
     message.LoadString(21602);
+    message += ": ";
+    message += name;
     AfxMessageBox(message, MB_ICONHAND);
     return;
   }

@@ -242,7 +242,7 @@ BOOL QVGAppendLayoutText(const char* path, const CString& text) {
     file.Close();
   } catch (CFileException* e) {
     e->Delete();
-    AfxMessageBox("File could not be opened ", MB_OK);
+    AfxMessageBox(CString("File could not be opened ") + path, MB_OK);
     return FALSE;
   }
   return TRUE;

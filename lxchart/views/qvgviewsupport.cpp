@@ -1,8 +1,10 @@
 #include "lxchart/views/qvgviewsupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "lxcore/image/imageobject.h"
@@ -425,9 +427,9 @@ BOOL QVGWriteChartImage(CDC* dc, CBitmap* bitmap, CImageObject* image, const cha
     AfxMessageBox(cannotCreate, MB_OK);
     return FALSE;
   }
-  // A file that cannot be written is said, not passed over in silence.
+  // A file that cannot be written is said with the reason, not passed over in silence.
   if (!image->SaveImageFile(path)) {
-    AfxMessageBox(CString("Can't write the image file ") + path + ".", MB_OK);
+    AfxMessageBox(CString("Can't write the image file ") + path + ": " + strerror(errno) + ".", MB_OK);
     return FALSE;
   }
   return TRUE;

@@ -1,5 +1,6 @@
 #include "lxcore/image/imageobject.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -72,6 +73,11 @@ BOOL CImageObject::WriteFileBytes(const char* path, const std::vector<BYTE>& byt
   bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   // A failed close loses buffered data, so it fails the write too.
   written = (fclose(file) == 0) && written;
-  if (!written) remove(path);
+  if (!written) {
+    // errno says why the write failed, not how the removal went.
+    const int reason = errno;
+    remove(path);
+    errno = reason;
+  }
   return written;
 }

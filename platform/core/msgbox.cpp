@@ -1,5 +1,7 @@
 #include "platform/core/msgbox.h"
 
+#include "platform/core/displaymsgbox.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -9,6 +11,10 @@ std::mutex g_lock;
 MessageBoxHandler& Handler() {
   static MessageBoxHandler handler;
   return handler;
+}
+MessageBoxHandler& DisplayBox() {
+  static MessageBoxHandler box;
+  return box;
 }
 
 int WriteToStandardError(const MessageBoxRequest& request) {
@@ -20,6 +26,11 @@ int WriteToStandardError(const MessageBoxRequest& request) {
 }
 
 }  // namespace
+
+void SetDisplayMessageBox(MessageBoxHandler box) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  DisplayBox() = std::move(box);
+}
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
   std::lock_guard<std::mutex> guard(g_lock);
@@ -44,7 +55,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   MessageBoxHandler handler;
   {
     std::lock_guard<std::mutex> guard(g_lock);
-    handler = Handler();
+    handler = Handler() ? Handler() : DisplayBox();
   }
   return handler ? handler(request) : WriteToStandardError(request);
 }

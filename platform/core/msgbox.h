@@ -1,7 +1,9 @@
 #pragma once
-// Message boxes go through one replaceable handler. Without a window system
-// the default handler writes the text to standard error and answers the
-// default button, so a host without a display never blocks on one.
+// Message boxes go through one replaceable handler. While a display shows the
+// windows (LxOpenX11Display) the default handler shows the box as a window
+// there and waits for its answer; headless it writes the text to standard
+// error and answers the default button, so a host without a display never
+// blocks on one.
 #include <functional>
 
 #include "platform/core/cstring.h"

@@ -1,5 +1,8 @@
 #include "platform/user/presenter.h"
 
+#include "platform/core/displaymsgbox.h"
+#include "platform/user/dialogs/messageboxwindow.h"
+
 namespace lxuser {
 namespace {
 
@@ -11,6 +14,11 @@ std::unique_ptr<Presenter>& Current() {
 }  // namespace
 
 Presenter* CurrentPresenter() { return Current().get(); }
-void SetPresenter(std::unique_ptr<Presenter> presenter) { Current() = std::move(presenter); }
+
+void SetPresenter(std::unique_ptr<Presenter> presenter) {
+  Current() = std::move(presenter);
+  // Where the windows are seen, so are the message boxes.
+  SetDisplayMessageBox(Current() ? MessageBoxHandler(ShowMessageBoxWindow) : MessageBoxHandler());
+}
 
 }  // namespace lxuser

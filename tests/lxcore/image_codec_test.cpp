@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -151,6 +152,21 @@ TEST(DibImage, DamagedFilesFailCleanly) {
   EXPECT_FALSE(image.SaveImageFile(TempPath("empty.bmp").c_str())) << "an empty image writes nothing";
   EXPECT_FALSE(image.Create(32769, 1));
   EXPECT_FALSE(image.Create(16385, 16385)) << "above 256 megapixels";
+}
+
+// A file that cannot be written leaves the reason in errno, for the host to report.
+TEST(ImageFiles, AFileThatCannotBeWrittenLeavesTheReason) {
+  CDibImage dib;
+  CJpegImage jpeg;
+  for (CImageObject* image : {static_cast<CImageObject*>(&dib), static_cast<CImageObject*>(&jpeg)}) {
+    Paint(*image);
+    errno = 0;
+    EXPECT_FALSE(image->SaveImageFile("/nonexistent-folder/chart.img"));
+    EXPECT_EQ(errno, ENOENT);
+    errno = 0;
+    EXPECT_FALSE(image->SaveImageFile(std::filesystem::temp_directory_path().string().c_str()));
+    EXPECT_EQ(errno, EISDIR);
+  }
 }
 
 TEST(JpegImage, WritesAndReadsBackCloseToTheOriginal) {

@@ -81,4 +81,81 @@ TEST_F(UserDisplay, WindowsAppearOnTheDisplayAndItsClicksComeBack) {
   EXPECT_FALSE(LxHasDisplay());
 }
 
+// A click of the first mouse button at a window-relative point of an X window.
+void ClickX(Display* display, ::Window target, CPoint at, CPoint screen) {
+  for (int type : {ButtonPress, ButtonRelease}) {
+    XEvent ev{};
+    ev.xbutton.type = type;
+    ev.xbutton.window = target;
+    ev.xbutton.root = DefaultRootWindow(display);
+    ev.xbutton.x = at.x;
+    ev.xbutton.y = at.y;
+    ev.xbutton.x_root = screen.x;
+    ev.xbutton.y_root = screen.y;
+    ev.xbutton.button = Button1;
+    ev.xbutton.same_screen = True;
+    XSendEvent(display, target, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
+  }
+  XFlush(display);
+}
+
+TEST_F(UserDisplay, MessageBoxesAreWindowsThereAndGoToStandardErrorHeadless) {
+  VirtualServer server;
+  if (!server.Start()) GTEST_SKIP() << "no Xvfb to run a display";
+  Display* probe = XOpenDisplay(server.Name().c_str());
+  ASSERT_NE(probe, nullptr);
+  ASSERT_TRUE(LxOpenX11Display(server.Name().c_str()));
+  MessageBoxHandler previous = SetMessageBoxHandler(nullptr);
+
+  // The box waits for an answer: the hook finds it, sees it on the display
+  // and clicks its "Yes" there, as a person would.
+  CString caption, texts, focused;
+  bool seen = false, clicked = false;
+  int waits = 0;
+  SetMessageWaitHook([&] {
+    usleep(10000);
+    CWnd* box = CWnd::GetActiveWindow();
+    if (!box || clicked || ++waits > 500) {
+      if (box && waits > 500) box->PostMessage(WM_CLOSE, 0, 0);
+      return;
+    }
+    CRect window;
+    box->GetWindowRect(&window);
+    ::Window shown = FindWindowAt(probe, window.left, window.top, window.Width(), window.Height());
+    if (!shown) return;
+    seen = true;
+    box->GetWindowText(caption);
+    CWnd* yes = nullptr;
+    for (CWnd* child = box->GetWindow(GW_CHILD); child; child = child->GetNextWindow()) {
+      CString text;
+      child->GetWindowText(text);
+      texts += "[" + text + "]";
+      if (text == "&Yes") yes = child;
+    }
+    if (CWnd* focus = CWnd::GetFocus()) focus->GetWindowText(focused);
+    ASSERT_NE(yes, nullptr);
+    CRect button;
+    yes->GetWindowRect(&button);
+    const CPoint middle = button.CenterPoint();
+    ClickX(probe, shown, middle - window.TopLeft(), middle);
+    clicked = true;
+  });
+  testing::internal::CaptureStderr();
+  const int answer = MessageBox(nullptr, "Save the chart?", "Charts", MB_YESNOCANCEL | MB_DEFBUTTON2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  SetMessageWaitHook(nullptr);
+  EXPECT_TRUE(seen) << "the box never reached the display";
+  EXPECT_EQ(answer, IDYES);
+  EXPECT_EQ(caption, "Charts");
+  EXPECT_EQ(texts, "[Save the chart?][&Yes][&No][Cancel]");
+  EXPECT_EQ(focused, "&No");
+
+  LxCloseDisplay();
+  XCloseDisplay(probe);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(MessageBox(nullptr, "Save the chart?", "Charts", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Charts: Save the chart?\n");
+  SetMessageBoxHandler(previous);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "display_fixture.h"
 #include "lxchart/components/qvgdatawatcher.h"
+#include "lxchart/model/lxchart_module.h"
 #include "lxchart/model/qvgraphexception.h"
 #include "platform/core/msgbox.h"
 
@@ -34,6 +35,7 @@ public:
 
 class WatcherPass : public ::testing::Test {
 protected:
+  static void SetUpTestSuite() { InitLXchart(); }
   void SetUp() override {
     m_previous = SetMessageBoxHandler([this](const MessageBoxRequest&) {
       ++boxes;

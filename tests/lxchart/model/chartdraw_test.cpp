@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lxchart/model/lxchart_module.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphcomponent.h"
 #include "lxchart/model/qvgraphexception.h"
@@ -88,6 +89,7 @@ using Log = std::vector<std::string>;
 
 class ChartDraw : public ::testing::Test {
 protected:
+  static void SetUpTestSuite() { InitLXchart(); }
   void SetUp() override { g_log.clear(); }
   QVGraph chart;
 };
@@ -229,6 +231,26 @@ TEST_F(ChartDraw, AChartExceptionEndsTheLoopWithAMessage) {
   EXPECT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(canvas.dc.GetPixel(10, 10), RGB(255, 0, 0));  // what was drawn is copied
   EXPECT_FALSE(QVGraph::IsAnyChartDrawing());
+}
+
+TEST_F(ChartDraw, ADrawWithoutTheLibraryStartedSaysSoOncePerStretch) {
+  AddPainter(chart, "first");
+  Canvas canvas(60, 60);
+  MessageBoxes boxes;
+  TermLXchart();
+  chart.DrawGraph(&canvas.dc, nullptr);
+  chart.DrawGraph(&canvas.dc, nullptr);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(std::string(boxes.texts[0]).find("before InitLXchart was called"), std::string::npos);
+  EXPECT_EQ(g_log, (Log{"first", "first"}));  // the chart is drawn all the same
+
+  InitLXchart();
+  chart.DrawGraph(&canvas.dc, nullptr);
+  EXPECT_EQ(boxes.texts.size(), 1u);
+  TermLXchart();
+  chart.DrawGraph(&canvas.dc, nullptr);
+  EXPECT_EQ(boxes.texts.size(), 2u);
+  InitLXchart();
 }
 
 TEST_F(ChartDraw, OtherExceptionsPassButLeaveTheChartsAbleToDraw) {

@@ -191,7 +191,7 @@ TEST_F(TemplateReaderTest, ACustomCommandThatIsTakenLetsTheReadGoOn) {
 TEST_F(TemplateReaderTest, AMissingTemplateSaysSo) {
   chart.ReadTemplate("/nonexistent/template.qgt");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(std::string(boxes[0].text), Message(21602));
+  EXPECT_EQ(std::string(boxes[0].text), Message(21602) + ": /nonexistent/template.qgt");
   EXPECT_EQ(boxes[0].type & 0xF0, MB_ICONHAND);
 }
 

@@ -271,10 +271,11 @@ TEST_F(LayoutFiles, AFileErrorShowsTheMessage) {
     shown.push_back(r);
     return IDOK;
   });
-  EXPECT_FALSE(QVGAppendLayoutText((folder / "no" / "such" / "dir.txt").string().c_str(), "\n\nTitle"));
+  const std::string path = (folder / "no" / "such" / "dir.txt").string();
+  EXPECT_FALSE(QVGAppendLayoutText(path.c_str(), "\n\nTitle"));
   SetMessageBoxHandler(previous);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_STREQ(shown[0].text, "File could not be opened ");
+  EXPECT_EQ(std::string(shown[0].text), "File could not be opened " + path);
   EXPECT_EQ(shown[0].type & 0xF, (UINT)MB_OK);
 }
 

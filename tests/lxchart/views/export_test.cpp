@@ -97,8 +97,10 @@ TEST_F(ExportTest, SavesBmpAndJpegFilesAndSaysWhenItCannot) {
   EXPECT_EQ(Head(jpg, 2), "\xFF\xD8");
   EXPECT_TRUE(boxes.empty());
   EXPECT_FALSE(view->SaveAsDib("/nonexistent-folder/chart.bmp"));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("/nonexistent-folder/chart.bmp"), std::string::npos);
+  EXPECT_FALSE(view->SaveAsJpeg("/nonexistent-folder/chart.jpg"));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "Can't write the image file /nonexistent-folder/chart.bmp: No such file or directory.");
+  EXPECT_EQ(boxes[1], "Can't write the image file /nonexistent-folder/chart.jpg: No such file or directory.");
 }
 
 }  // namespace
