@@ -11,10 +11,24 @@
 
 namespace {
 
-// Cases measured against another: the chart against stroking its line alone.
-const std::map<std::string, std::string> kReferences = {
-    {"BM_LineChartMillionPoints", "BM_DirectPolylineMillionPoints"},
+// Cases measured against another, with the largest ratio they may take: a
+// chart against drawing its line or its bars alone.
+struct Reference {
+  std::string name;
+  double limit;
 };
+const std::map<std::string, Reference> kReferences = {
+    {"BM_LineChartMillionPoints", {"BM_DirectPolylineMillionPoints", 2.0}},
+    {"BM_BarChart100x100", {"BM_DirectRectangles100x100", 1.5}},
+};
+
+// The longest median a case may take, in milliseconds.
+const std::map<std::string, double> kTargets = {
+    {"BM_BarChart100x100", 15.0},
+    {"BM_LineChartFirstDraw10k", 5.0},
+};
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 double ToMilliseconds(double value, benchmark::TimeUnit unit) {
   switch (unit) {
@@ -51,13 +65,20 @@ public:
 
   void PrintTable() const {
     if (m_rows.empty()) return;
-    std::printf("\n%-34s %-22s %12s  %s\n", "case", "size", "median (ms)", "ratio");
+    std::printf("\n%-34s %-22s %12s  %-20s %s\n", "case", "size", "median (ms)", "target (ms)", "ratio");
     for (const Row& row : m_rows) {
       std::printf("%-34s %-22s %12.2f", row.name.c_str(), row.size.c_str(), row.median);
+      char target[32] = "";
+      if (auto t = kTargets.find(row.name); t != kTargets.end())
+        std::snprintf(target, sizeof target, "<= %.1f %s", t->second, Verdict(row.median <= t->second));
+      std::printf("  %-20s", target);
       auto reference = kReferences.find(row.name);
       if (reference != kReferences.end())
-        if (const Row* base = Find(reference->second); base && base->median > 0.0)
-          std::printf("  %.2f x %s", row.median / base->median, base->name.c_str());
+        if (const Row* base = Find(reference->second.name); base && base->median > 0.0) {
+          const double ratio = row.median / base->median;
+          std::printf(" %.2f x %s (<= %.1f %s)", ratio, base->name.c_str(), reference->second.limit,
+                      Verdict(ratio <= reference->second.limit));
+        }
       std::printf("\n");
     }
   }
