@@ -129,7 +129,7 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
   int64_t y0 = std::max<int64_t>(dy.Lowest(), t.ct), y1 = std::min<int64_t>(dy.Lowest() + dy.Size(), t.cb);
   if (x0 >= x1 || y0 >= y1) return;
   Surface& ds = *t.surface;
-  Paint pat = UsesPattern(code) ? BrushPaint(dest, dest.st.brush) : Paint();
+  Paint pat = UsesPattern(code) ? BrushPaint(dest, CurrentBrush(dest)) : Paint();
   const Surface* ss = src ? src->surface : nullptr;
   std::vector<uint32_t> copy;
   if (ss == &ds) copy = ds.px;  // overlapping transfers read the pixels as they were
@@ -361,7 +361,7 @@ int SetDIBits(HDC hdc, HBITMAP h, UINT startScan, UINT scanLines, const void* bi
   auto bm = GetBitmap(h);
   auto d = GetDevice(hdc);
   DibFormat f;
-  if (!bm || !bits || !ParseDib(info, SIZE_MAX, usage, d.get(), f)) return 0;
+  if (!bm || !bits || !ParseDib(info, SIZE_MAX, usage, d, f)) return 0;
   Surface& s = *bm->surface;
   if (f.width != s.width || f.height != s.height || startScan >= (UINT)f.height) return 0;
   DecodeRows(f, (const BYTE*)bits, startScan, scanLines, s);
@@ -409,7 +409,7 @@ int StretchDIBits(HDC hdc, int xd, int yd, int dw, int dh, int xs, int ys, int s
                   const BITMAPINFO* info, UINT usage, DWORD rop) {
   auto d = GetDevice(hdc);
   DibFormat f;
-  if (!d || !bits || !ParseDib(info, SIZE_MAX, usage, d.get(), f)) return 0;
+  if (!d || !bits || !ParseDib(info, SIZE_MAX, usage, d, f)) return 0;
   RECT r = DeviceBox(*d, xd, yd, dw, dh);
   Record(*d, "StretchDIBits", {xd, yd, dw, dh, xs, ys, sw, sh, (LONG)rop}, {r.left, r.top, Extent(r.left, r.right), Extent(r.top, r.bottom)});
   Surface s;
@@ -429,7 +429,7 @@ int SetDIBitsToDevice(HDC hdc, int xd, int yd, DWORD w, DWORD h, int xs, int ys,
                       const void* bits, const BITMAPINFO* info, UINT usage) {
   auto d = GetDevice(hdc);
   DibFormat f;
-  if (!d || !bits || !ParseDib(info, SIZE_MAX, usage, d.get(), f) || startScan >= (UINT)f.height) return 0;
+  if (!d || !bits || !ParseDib(info, SIZE_MAX, usage, d, f) || startScan >= (UINT)f.height) return 0;
   Surface s;
   if (!s.Allocate(f.width, f.height, false, 0)) return 0;
   DecodeRows(f, (const BYTE*)bits, startScan, scanLines, s);

@@ -208,7 +208,7 @@ BOOL UsePath(HDC hdc, const char* name, bool fill, bool stroke) {
   Record(*d, name, {}, {});
   PathData path = std::move(d->path);
   ClearPath(*d);
-  if (fill) FillDevice(*d, path.figures, d->st.polyFill == WINDING, BrushPaint(*d, d->st.brush));
+  if (fill) FillDevice(*d, path.figures, d->st.polyFill == WINDING, BrushPaint(*d, CurrentBrush(*d)));
   if (stroke)
     for (size_t i = 0; i < path.figures.size(); ++i) StrokeDevice(*d, path.figures[i], path.closed[i] || fill);
   return TRUE;

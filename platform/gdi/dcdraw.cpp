@@ -32,7 +32,7 @@ struct PenSetup {
   bool wide = false;
   int style = PS_SOLID;  // the style it draws with
   double width = 1;  // device units
-  std::shared_ptr<PenObj> pen;
+  const PenObj* pen = nullptr;
   CosmeticPen cosmetic;
 };
 
@@ -84,13 +84,13 @@ void StrokeWide(Device& d, const PenSetup& ps, const Figure& surfacePts, bool cl
       polys.insert(polys.end(), std::make_move_iterator(p.begin()), std::make_move_iterator(p.end()));
     }
   }
-  auto brush = std::make_shared<BrushObj>();
-  brush->style = pen.brush.lbStyle == BS_HATCHED || pen.brush.lbStyle == BS_PATTERN ? pen.brush.lbStyle : BS_SOLID;
-  brush->color = pen.color;
-  brush->hatch = (int)pen.brush.lbHatch;
-  brush->pattern = pen.pattern;
-  if (brush->style == BS_PATTERN && !brush->pattern) brush->style = BS_SOLID;
-  Paint paint = BrushPaint(d, brush);
+  BrushObj brush;
+  brush.style = pen.brush.lbStyle == BS_HATCHED || pen.brush.lbStyle == BS_PATTERN ? pen.brush.lbStyle : BS_SOLID;
+  brush.color = pen.color;
+  brush.hatch = (int)pen.brush.lbHatch;
+  brush.pattern = pen.pattern;
+  if (brush.style == BS_PATTERN && !brush.pattern) brush.style = BS_SOLID;
+  Paint paint = BrushPaint(d, &brush);
   FillFigures(d.DrawTarget(), paint, polys, true);
 }
 
@@ -154,7 +154,7 @@ void DrawShape(Device& d, const Figure& outline, bool fillInterior = true) {
     PathAddFigure(d, outline, true);
     return;
   }
-  if (fillInterior) FillDevice(d, {outline}, d.st.polyFill == WINDING, BrushPaint(d, d.st.brush));
+  if (fillInterior) FillDevice(d, {outline}, d.st.polyFill == WINDING, BrushPaint(d, CurrentBrush(d)));
   StrokeDevice(d, outline, true);
 }
 
@@ -355,7 +355,7 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons) 
     for (Figure& f : figs) PathAddFigure(*d, std::move(f), true);
     return TRUE;
   }
-  FillDevice(*d, figs, d->st.polyFill == WINDING, BrushPaint(*d, d->st.brush));
+  FillDevice(*d, figs, d->st.polyFill == WINDING, BrushPaint(*d, CurrentBrush(*d)));
   p = points;
   for (int k = 0; k < polygons; ++k) {
     StrokeLogical(*d, p, (size_t)counts[k], true);
@@ -379,7 +379,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   }
   if (Degenerate(r)) return TRUE;
   PenSetup ps = SetupPen(*d);
-  Paint brush = BrushPaint(*d, d->st.brush);
+  Paint brush = BrushPaint(*d, CurrentBrush(*d));
   POINT o = d->origin;
   Target& t = d->DrawTarget();
   if (ps.null) {
@@ -628,14 +628,14 @@ Region RegionToSurface(Device& d, const Region& rgn) {
   return out;
 }
 
-BOOL PaintRegion(HDC hdc, HRGN rgn, const std::shared_ptr<Handle>* brush, int rop, const char* name) {
+BOOL PaintRegion(HDC hdc, HRGN rgn, const BrushObj* brush, int rop, const char* name) {
   auto d = GetDevice(hdc);
   auto r = GetRegion(rgn);
   if (!d || !r) return FALSE;
   int l, t, rr, b;
   r->rgn.Bounds(l, t, rr, b);
   Record(*d, name, {l, t, rr, b}, {});
-  Paint p = brush ? BrushPaint(*d, *brush) : Paint();
+  Paint p = brush ? BrushPaint(*d, brush) : Paint();
   p.rop = rop;
   FillRegion(d->DrawTarget(), p, RegionToSurface(*d, r->rgn));
   return TRUE;
@@ -646,15 +646,13 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
   auto d = GetDevice(hdc);
   auto b = GetBrush(brush);
   if (!d || !b) return FALSE;
-  std::shared_ptr<Handle> h = b;
-  return PaintRegion(hdc, rgn, &h, d->st.rop2, "FillRgn");
+  return PaintRegion(hdc, rgn, b, d->st.rop2, "FillRgn");
 }
 
 BOOL PaintRgn(HDC hdc, HRGN rgn) {
   auto d = GetDevice(hdc);
   if (!d) return FALSE;
-  std::shared_ptr<Handle> h = d->st.brush;
-  return PaintRegion(hdc, rgn, &h, d->st.rop2, "PaintRgn");
+  return PaintRegion(hdc, rgn, CurrentBrush(*d), d->st.rop2, "PaintRgn");
 }
 
 BOOL InvertRgn(HDC hdc, HRGN rgn) { return PaintRegion(hdc, rgn, nullptr, R2_NOT, "InvertRgn"); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "platform/gdi/engine/device.h"
 #include "platform/gdi/gdiapi.h"
@@ -18,10 +19,10 @@ std::atomic<bool> g_screenPalette{false};
 
 void SetDefaults(Device& d) {
   d.st = DCState();
-  d.st.pen = Stock(BLACK_PEN);
-  d.st.brush = Stock(WHITE_BRUSH);
-  d.st.font = Stock(SYSTEM_FONT);
-  d.st.palette = Stock(DEFAULT_PALETTE);
+  d.st.pen = Stock(BLACK_PEN)->self;
+  d.st.brush = Stock(WHITE_BRUSH)->self;
+  d.st.font = Stock(SYSTEM_FONT)->self;
+  d.st.palette = Stock(DEFAULT_PALETTE)->self;
 }
 
 void ScreenCaps(Device& d) {
@@ -44,11 +45,14 @@ void CopyCaps(Device& to, const Device& from) {
   to.paletteDevice = from.paletteDevice;
 }
 
-void SetSelectedBitmap(Device& d, std::shared_ptr<Handle> h) {
-  if (auto old = std::static_pointer_cast<BitmapObj>(d.st.bitmap); old && !old->stock) --old->selectedIn;
-  auto bm = std::static_pointer_cast<BitmapObj>(h);
+// A bitmap deleted while selected keeps its pixels for the context until
+// another is selected.
+void SetSelectedBitmap(Device& d, HGDIOBJ h) {
+  if (BitmapObj* old = GetBitmap(d.st.bitmap); old && !old->stock) --old->selectedIn;
+  BitmapObj* bm = GetBitmap(h);
   if (bm && !bm->stock) ++bm->selectedIn;
-  d.st.bitmap = std::move(h);
+  d.st.bitmap = h;
+  d.pixels = bm ? bm->surface : nullptr;
   d.InvalidateTarget();
 }
 
@@ -107,7 +111,8 @@ HDC CreateCompatibleDC(HDC hdc) {
   }
   d->device = DeviceKind::Memory;
   SetDefaults(*d);
-  d->st.bitmap = DefaultBitmap();
+  d->st.bitmap = DefaultBitmap()->self;
+  d->pixels = DefaultBitmap()->surface;
   return RegisterDevice(d);
 }
 
@@ -137,7 +142,7 @@ HDC LxCreateSurfaceDC(HBITMAP surface, POINT origin, LPCRECT visible) {
   d->device = DeviceKind::Surface;
   ScreenCaps(*d);
   SetDefaults(*d);
-  d->backing = bm;
+  d->pixels = bm->surface;
   d->origin = origin;
   if (visible) {
     d->hasVisible = true;
@@ -148,8 +153,8 @@ HDC LxCreateSurfaceDC(HBITMAP surface, POINT origin, LPCRECT visible) {
 
 BOOL LxExcludeSurfaceRect(HDC hdc, LPCRECT rect) {
   auto d = GetDevice(hdc);
-  if (!d || d->device != DeviceKind::Surface || !d->backing || !rect) return FALSE;
-  if (!d->hasVisible) d->visible = Region::FromRect(0, 0, d->backing->surface->width, d->backing->surface->height);
+  if (!d || d->device != DeviceKind::Surface || !d->pixels || !rect) return FALSE;
+  if (!d->hasVisible) d->visible = Region::FromRect(0, 0, d->pixels->width, d->pixels->height);
   d->visible = Region::Combine(d->visible, Region::FromRect(rect->left, rect->top, rect->right, rect->bottom),
                                RegionOp::Diff);
   d->hasVisible = true;
@@ -182,7 +187,7 @@ BOOL RestoreDC(HDC hdc, int savedDC) {
   if (level < 1 || level > n) return FALSE;
   DCState s = d->saved[level - 1];
   d->saved.resize(level - 1);
-  std::shared_ptr<Handle> bitmap = s.bitmap;
+  HGDIOBJ bitmap = s.bitmap;
   s.bitmap = d->st.bitmap;
   // Rebuilding the drawing target costs a region combine; charts restore a
   // state around every bar, mostly with the clip unchanged.
@@ -241,29 +246,29 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
   auto o = FindAny(h);
   if (!d || !o) return nullptr;
   Record(*d, "SelectObject", {(LONG)GetObjectType(h)}, {});
-  std::shared_ptr<Handle> old;
+  HGDIOBJ old = nullptr;
   switch (o->kind) {
-    case Kind::Pen: old = d->st.pen; d->st.pen = o; break;
-    case Kind::Brush: old = d->st.brush; d->st.brush = o; break;
-    case Kind::Font: old = d->st.font; d->st.font = o; break;
+    case Kind::Pen: old = std::exchange(d->st.pen, h); break;
+    case Kind::Brush: old = std::exchange(d->st.brush, h); break;
+    case Kind::Font: old = std::exchange(d->st.font, h); break;
     case Kind::Bitmap: {
-      auto bm = std::static_pointer_cast<BitmapObj>(o);
+      auto* bm = static_cast<BitmapObj*>(o);
       if (d->device != DeviceKind::Memory) return nullptr;
-      if (bm != d->st.bitmap && bm->selectedIn > 0) return nullptr;  // selected elsewhere
+      if (h != d->st.bitmap && bm->selectedIn > 0) return nullptr;  // selected elsewhere
       old = d->st.bitmap;
-      if (bm != d->st.bitmap) SetSelectedBitmap(*d, bm);
+      if (h != d->st.bitmap) SetSelectedBitmap(*d, h);
       break;
     }
     case Kind::Region: return (HGDIOBJ)(INT_PTR)SelectClipRgn(hdc, (HRGN)h);
     default: return nullptr;
   }
-  return old ? old.get() : nullptr;
+  return old;
 }
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
   auto d = GetDevice(hdc);
   if (!d) return nullptr;
-  std::shared_ptr<Handle> h;
+  HGDIOBJ h;
   switch (type) {
     case OBJ_PEN:
     case OBJ_EXTPEN: h = d->st.pen; break;
@@ -273,7 +278,7 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
     case OBJ_PAL: h = d->st.palette; break;
     default: return nullptr;
   }
-  return h && !h->deleted ? h.get() : nullptr;
+  return FindAny(h) ? h : nullptr;
 }
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE h, BOOL) {
@@ -281,18 +286,17 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE h, BOOL) {
   auto p = GetPalette(h);
   if (!d || !p) return nullptr;
   Record(*d, "SelectPalette", {}, {});
-  auto old = d->st.palette;
-  d->st.palette = p;
-  return old && !old->deleted ? (HPALETTE)old.get() : nullptr;
+  HGDIOBJ old = std::exchange(d->st.palette, h);
+  return GetPalette(old) ? (HPALETTE)old : nullptr;
 }
 
 UINT RealizePalette(HDC hdc) {
   auto d = GetDevice(hdc);
   if (!d) return GDI_ERROR;
   Record(*d, "RealizePalette", {}, {});
-  auto p = std::static_pointer_cast<PaletteObj>(d->st.palette);
+  const PaletteObj* p = GetPalette(d->st.palette);
   // Only a palette device maps entries; true-colour devices have nothing to realise.
-  if (!d->paletteDevice || !p || p->deleted || p->stock) return 0;
+  if (!d->paletteDevice || !p || p->stock) return 0;
   return (UINT)p->entries.size();
 }
 

@@ -12,11 +12,11 @@ using namespace lxgdi;
 
 namespace {
 std::shared_ptr<RealizedFont> FontOf(Device& d) {
-  std::shared_ptr<FontObj> font = CurrentFont(d);
+  const FontObj* font = CurrentFont(d);
   double sx = ScaleX(d.st), sy = ScaleY(d.st);
-  if (!d.realized || d.realizedFrom != font || d.realizedScaleX != sx || d.realizedScaleY != sy) {
+  if (!d.realized || d.realizedFrom != font->self || d.realizedScaleX != sx || d.realizedScaleY != sy) {
     d.realized = Realize(font->lf, sx, sy);
-    d.realizedFrom = font;
+    d.realizedFrom = font->self;
     d.realizedScaleX = sx;
     d.realizedScaleY = sy;
   }

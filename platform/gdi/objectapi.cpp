@@ -11,7 +11,7 @@ using namespace lxgdi;
 
 HGDIOBJ GetStockObject(int index) {
   auto h = Stock(index);
-  return h ? h.get() : nullptr;
+  return h ? h->self : nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ h) {
@@ -25,13 +25,13 @@ DWORD GetObjectType(HGDIOBJ h) {
   auto p = FindAny(h);
   if (!p) return 0;
   switch (p->kind) {
-    case Kind::Pen: return static_cast<PenObj*>(p.get())->extended ? OBJ_EXTPEN : OBJ_PEN;
+    case Kind::Pen: return static_cast<PenObj*>(p)->extended ? OBJ_EXTPEN : OBJ_PEN;
     case Kind::Brush: return OBJ_BRUSH;
     case Kind::Font: return OBJ_FONT;
     case Kind::Bitmap: return OBJ_BITMAP;
     case Kind::Region: return OBJ_REGION;
     case Kind::Palette: return OBJ_PAL;
-    case Kind::DC: return static_cast<Device*>(p.get())->device == DeviceKind::Memory ? OBJ_MEMDC : OBJ_DC;
+    case Kind::DC: return static_cast<Device*>(p)->device == DeviceKind::Memory ? OBJ_MEMDC : OBJ_DC;
   }
   return 0;
 }
@@ -49,7 +49,7 @@ int GetObject(HGDIOBJ h, int size, LPVOID out) {
   };
   switch (p->kind) {
     case Kind::Pen: {
-      auto* pen = static_cast<PenObj*>(p.get());
+      auto* pen = static_cast<PenObj*>(p);
       if (!pen->extended) {
         LOGPEN lp{pen->style, {pen->width, 0}, pen->color};
         return give(&lp, sizeof lp);
@@ -67,13 +67,13 @@ int GetObject(HGDIOBJ h, int size, LPVOID out) {
       return give(buf.data(), (int)buf.size());
     }
     case Kind::Brush: {
-      auto* b = static_cast<BrushObj*>(p.get());
+      auto* b = static_cast<BrushObj*>(p);
       LOGBRUSH lb{b->style, b->color, (ULONG_PTR)b->hatch};
       return give(&lb, sizeof lb);
     }
-    case Kind::Font: return give(&static_cast<FontObj*>(p.get())->lf, sizeof(LOGFONT));
+    case Kind::Font: return give(&static_cast<FontObj*>(p)->lf, sizeof(LOGFONT));
     case Kind::Bitmap: {
-      const Surface& s = *static_cast<BitmapObj*>(p.get())->surface;
+      const Surface& s = *static_cast<BitmapObj*>(p)->surface;
       BITMAP bm{};
       bm.bmWidth = s.width;
       bm.bmHeight = s.height;
@@ -83,7 +83,7 @@ int GetObject(HGDIOBJ h, int size, LPVOID out) {
       return give(&bm, sizeof bm);
     }
     case Kind::Palette: {
-      WORD n = (WORD)static_cast<PaletteObj*>(p.get())->entries.size();
+      WORD n = (WORD)static_cast<PaletteObj*>(p)->entries.size();
       return give(&n, sizeof n);
     }
     default: return 0;

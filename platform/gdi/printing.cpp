@@ -117,10 +117,10 @@ HDC LxCreatePrinterDC(const LX_PRINTER& given, CPageSink* sink) {
   d->physOffsetX = spec.offsetX;
   d->physOffsetY = spec.offsetY;
   d->st = DCState();
-  d->st.pen = Stock(BLACK_PEN);
-  d->st.brush = Stock(WHITE_BRUSH);
-  d->st.font = Stock(SYSTEM_FONT);
-  d->st.palette = Stock(DEFAULT_PALETTE);
+  d->st.pen = Stock(BLACK_PEN)->self;
+  d->st.brush = Stock(WHITE_BRUSH)->self;
+  d->st.font = Stock(SYSTEM_FONT)->self;
+  d->st.palette = Stock(DEFAULT_PALETTE)->self;
   return RegisterDevice(d);
 }
 

@@ -12,17 +12,14 @@ uint64_t NextClipId() {
   return ++last;
 }
 
-std::shared_ptr<Device> GetDevice(HDC h) { return std::static_pointer_cast<Device>(Find(h, Kind::DC)); }
+Device* GetDevice(HDC h) { return static_cast<Device*>(Find(h, Kind::DC)); }
 
 HDC RegisterDevice(std::shared_ptr<Device> d) { return (HDC)Register(std::move(d)); }
 
 Surface* Device::CurrentSurface() {
   switch (device) {
-    case DeviceKind::Memory: {
-      auto bm = std::static_pointer_cast<BitmapObj>(st.bitmap);
-      return bm ? bm->surface.get() : nullptr;
-    }
-    case DeviceKind::Surface: return backing ? backing->surface.get() : nullptr;
+    case DeviceKind::Memory:
+    case DeviceKind::Surface: return pixels.get();
     case DeviceKind::Printer: return inPage ? page.get() : nullptr;
     case DeviceKind::Display: return nullptr;
   }
@@ -86,31 +83,28 @@ double ScaleY(const DCState& s) { return std::fabs((double)s.vpExt.cy / s.winExt
 
 uint32_t ResolveColor(Device& d, COLORREF c) {
   if ((c & 0xFF000000) == 0x01000000) {
-    auto pal = std::static_pointer_cast<PaletteObj>(d.st.palette);
+    const PaletteObj* pal = GetPalette(d.st.palette);
     size_t i = c & 0xFFFF;
-    if (!pal || pal->deleted || i >= pal->entries.size()) return 0;
+    if (!pal || i >= pal->entries.size()) return 0;
     const PALETTEENTRY& e = pal->entries[i];
     return ((uint32_t)e.peRed << 16) | ((uint32_t)e.peGreen << 8) | e.peBlue;
   }
   return ToPixel(c & 0xFFFFFF);
 }
 
-std::shared_ptr<PenObj> CurrentPen(Device& d) {
-  auto p = std::static_pointer_cast<PenObj>(d.st.pen);
-  if (!p || p->deleted) p = std::static_pointer_cast<PenObj>(Stock(BLACK_PEN));
-  return p;
+const PenObj* CurrentPen(Device& d) {
+  const PenObj* p = GetPen(d.st.pen);
+  return p ? p : static_cast<const PenObj*>(Stock(BLACK_PEN));
 }
 
-std::shared_ptr<BrushObj> CurrentBrush(Device& d) {
-  auto b = std::static_pointer_cast<BrushObj>(d.st.brush);
-  if (!b || b->deleted) b = std::static_pointer_cast<BrushObj>(Stock(WHITE_BRUSH));
-  return b;
+const BrushObj* CurrentBrush(Device& d) {
+  const BrushObj* b = GetBrush(d.st.brush);
+  return b ? b : static_cast<const BrushObj*>(Stock(WHITE_BRUSH));
 }
 
-std::shared_ptr<FontObj> CurrentFont(Device& d) {
-  auto f = std::static_pointer_cast<FontObj>(d.st.font);
-  if (!f || f->deleted) f = std::static_pointer_cast<FontObj>(Stock(SYSTEM_FONT));
-  return f;
+const FontObj* CurrentFont(Device& d) {
+  const FontObj* f = GetFont(d.st.font);
+  return f ? f : static_cast<const FontObj*>(Stock(SYSTEM_FONT));
 }
 
 namespace {
@@ -128,11 +122,10 @@ bool HatchBit(int hatch, int x, int y) {
 }
 }  // namespace
 
-Paint BrushPaint(Device& d, const std::shared_ptr<Handle>& h) {
+Paint BrushPaint(Device& d, const BrushObj* b) {
   Paint p;
   p.rop = d.st.rop2;
-  auto b = std::static_pointer_cast<BrushObj>(h);
-  if (!b || b->deleted) b = std::static_pointer_cast<BrushObj>(Stock(WHITE_BRUSH));
+  if (!b) b = static_cast<const BrushObj*>(Stock(WHITE_BRUSH));
   p.ox = d.st.brushOrg.x + d.origin.x;
   p.oy = d.st.brushOrg.y + d.origin.y;
   switch (b->style) {
@@ -176,11 +169,11 @@ void Record(Device& d, const char* name, std::vector<LONG> logical, std::vector<
   c.logical = std::move(logical);
   c.device = std::move(device);
   if (text) c.text = textLength < 0 ? CString(text) : CString(text, textLength);
-  auto pen = CurrentPen(d);
+  const PenObj* pen = CurrentPen(d);
   c.penStyle = pen->style;
   c.penWidth = pen->width;
   c.penColor = pen->color;
-  auto brush = CurrentBrush(d);
+  const BrushObj* brush = CurrentBrush(d);
   c.brushStyle = brush->style;
   c.brushColor = brush->color;
   c.brushHatch = brush->hatch;
@@ -190,7 +183,7 @@ void Record(Device& d, const char* name, std::vector<LONG> logical, std::vector<
   c.textColor = d.st.textColor;
   c.textAlign = d.st.textAlign;
   c.polyFillMode = d.st.polyFill;
-  auto font = CurrentFont(d);
+  const FontObj* font = CurrentFont(d);
   c.fontFace = font->lf.lfFaceName;
   c.fontHeight = font->lf.lfHeight;
   c.fontEscapement = font->lf.lfEscapement;

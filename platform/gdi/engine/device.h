@@ -18,7 +18,8 @@ class RealizedFont;
 uint64_t NextClipId();
 
 struct DCState {
-  std::shared_ptr<Handle> pen, brush, font, bitmap, palette;
+  // The selected objects by handle: one deleted since is not found.
+  HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr, palette = nullptr;
   int mapMode = MM_TEXT;
   POINT winOrg{0, 0}, vpOrg{0, 0};
   SIZE winExt{1, 1}, vpExt{1, 1};
@@ -61,9 +62,11 @@ struct Device : Handle {
   bool paletteDevice = false;
   bool monoDevice = false;  // an information context for a monochrome surface
 
-  // Window surfaces: the backing bitmap, the device origin in it and what of
-  // it the context may touch.
-  std::shared_ptr<BitmapObj> backing;
+  // The pixels drawing lands on: the selected bitmap's of a memory context
+  // (kept when the bitmap is deleted while selected), a window's backing
+  // bitmap's; the device origin in them and what of them the context may
+  // touch.
+  std::shared_ptr<Surface> pixels;
   POINT origin{0, 0};
   bool hasVisible = false;
   Region visible;  // surface coordinates
@@ -82,7 +85,7 @@ struct Device : Handle {
 
   // The selected font as last realised, with what it was realised for.
   std::shared_ptr<RealizedFont> realized;
-  std::shared_ptr<Handle> realizedFrom;
+  HGDIOBJ realizedFrom = nullptr;
   double realizedScaleX = 0, realizedScaleY = 0;
 
   // Where drawing lands, with the clip in surface coordinates; rebuilt when
@@ -97,7 +100,7 @@ private:
   const Surface* targetSurface = nullptr;
 };
 
-std::shared_ptr<Device> GetDevice(HDC h);
+Device* GetDevice(HDC h);
 HDC RegisterDevice(std::shared_ptr<Device> d);
 
 // Mapping between logical and device coordinates under the current state.
@@ -110,12 +113,13 @@ double ScaleY(const DCState& s);
 // Colours as the device paints them: palette indexes resolved through the
 // selected palette, the PALETTERGB flag dropped.
 uint32_t ResolveColor(Device& d, COLORREF c);
-// The paint of the selected brush (or another one) under the device's state.
-Paint BrushPaint(Device& d, const std::shared_ptr<Handle>& brush);
+// The paint of a brush under the device's state; the stock white brush's
+// when there is none.
+Paint BrushPaint(Device& d, const BrushObj* brush);
 // The selected objects, or the stock default when one was deleted.
-std::shared_ptr<PenObj> CurrentPen(Device& d);
-std::shared_ptr<BrushObj> CurrentBrush(Device& d);
-std::shared_ptr<FontObj> CurrentFont(Device& d);
+const PenObj* CurrentPen(Device& d);
+const BrushObj* CurrentBrush(Device& d);
+const FontObj* CurrentFont(Device& d);
 
 // Paths: while a path is being recorded, drawing calls add figures (device
 // coordinates) instead of drawing.

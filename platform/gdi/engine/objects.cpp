@@ -1,7 +1,8 @@
 #include "platform/gdi/engine/objects.h"
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
-#include <unordered_map>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdiobjects.h"
@@ -21,43 +22,94 @@ Handle::~Handle() {
 }
 
 namespace {
-std::mutex& TableLock() {
-  static std::mutex m;
-  return m;
+// A handle is (use << 32) | (slot + kFirstSlot) << 4, where use counts how
+// often the slot was taken before: never a small number (system colour
+// brushes are small integers) nor a record's address.
+constexpr int kSlotShift = 4;
+constexpr uint64_t kFirstSlot = 4096;
+constexpr size_t kChunkSlots = 4096;
+constexpr size_t kMaxChunks = 16384;
+
+struct Slot {
+  std::atomic<Handle*> record{nullptr};
+  std::shared_ptr<Handle> owned;  // the rest is written under the lock
+  uint32_t use = 0;
+};
+
+// Chunks of slots, each made once and never moved or freed.
+std::atomic<Slot*> g_chunks[kMaxChunks];
+
+struct Allocation {
+  std::mutex lock;
+  std::vector<uint32_t> free;  // slots to take again
+  size_t used = 0;             // slots ever taken
+};
+Allocation& Slots() {
+  static auto* a = new Allocation;
+  return *a;
 }
-std::unordered_map<const void*, std::shared_ptr<Handle>>& Table() {
-  static auto* t = new std::unordered_map<const void*, std::shared_ptr<Handle>>;
-  return *t;
+
+Slot* SlotAt(size_t index) {
+  Slot* chunk = g_chunks[index / kChunkSlots].load(std::memory_order_acquire);
+  return chunk ? chunk + index % kChunkSlots : nullptr;
+}
+
+// The slot a handle names, or kChunkSlots * kMaxChunks for none.
+size_t SlotIndex(const void* h) {
+  const uint64_t v = (uint64_t)(uintptr_t)h;
+  const uint64_t slot = (v & 0xFFFFFFFFu) >> kSlotShift;
+  if ((v & ((1u << kSlotShift) - 1)) != 0 || slot < kFirstSlot || slot - kFirstSlot >= kChunkSlots * kMaxChunks)
+    return kChunkSlots * kMaxChunks;
+  return (size_t)(slot - kFirstSlot);
 }
 }  // namespace
 
 void* Register(std::shared_ptr<Handle> h) {
-  void* key = h.get();
-  std::lock_guard<std::mutex> lock(TableLock());
-  Table()[key] = std::move(h);
-  return key;
+  Allocation& a = Slots();
+  std::lock_guard<std::mutex> lock(a.lock);
+  size_t index;
+  if (!a.free.empty()) {
+    index = a.free.back();
+    a.free.pop_back();
+  } else {
+    if (a.used == kChunkSlots * kMaxChunks) return nullptr;
+    index = a.used++;
+    if (index % kChunkSlots == 0)
+      g_chunks[index / kChunkSlots].store(new Slot[kChunkSlots], std::memory_order_release);
+  }
+  Slot& slot = *SlotAt(index);
+  void* handle = (void*)(uintptr_t)(((uint64_t)slot.use << 32) | ((index + kFirstSlot) << kSlotShift));
+  h->self = handle;
+  slot.record.store(h.get(), std::memory_order_release);
+  slot.owned = std::move(h);
+  return handle;
 }
 
-std::shared_ptr<Handle> FindAny(const void* h) {
-  if (!h) return nullptr;
-  std::lock_guard<std::mutex> lock(TableLock());
-  auto it = Table().find(h);
-  return it == Table().end() ? nullptr : it->second;
+Handle* FindAny(const void* h) {
+  const size_t index = SlotIndex(h);
+  if (index == kChunkSlots * kMaxChunks) return nullptr;
+  Slot* slot = SlotAt(index);
+  Handle* p = slot ? slot->record.load(std::memory_order_acquire) : nullptr;
+  return p && p->self == h ? p : nullptr;
 }
 
-std::shared_ptr<Handle> Find(const void* h, Kind kind) {
-  auto p = FindAny(h);
+Handle* Find(const void* h, Kind kind) {
+  Handle* p = FindAny(h);
   return p && p->kind == kind ? p : nullptr;
 }
 
 bool Unregister(const void* h) {
-  std::shared_ptr<Handle> keep;  // destroyed outside the lock
-  std::lock_guard<std::mutex> lock(TableLock());
-  auto it = Table().find(h);
-  if (it == Table().end() || it->second->stock) return false;
-  keep = std::move(it->second);
-  keep->deleted = true;
-  Table().erase(it);
+  std::shared_ptr<Handle> keep;  // freed outside the lock
+  Allocation& a = Slots();
+  std::lock_guard<std::mutex> lock(a.lock);
+  Handle* p = FindAny(h);
+  if (!p || p->stock) return false;
+  const size_t index = SlotIndex(h);
+  Slot& slot = *SlotAt(index);
+  slot.record.store(nullptr, std::memory_order_release);
+  keep = std::move(slot.owned);
+  ++slot.use;
+  a.free.push_back((uint32_t)index);
   return true;
 }
 
@@ -139,11 +191,11 @@ StockSet& Stocks() {
 }
 }  // namespace
 
-std::shared_ptr<Handle> Stock(int index) {
+Handle* Stock(int index) {
   if (index < 0 || index >= 20) return nullptr;
-  return Stocks().items[index];
+  return Stocks().items[index].get();
 }
 
-std::shared_ptr<BitmapObj> DefaultBitmap() { return Stocks().bitmap; }
+BitmapObj* DefaultBitmap() { return Stocks().bitmap.get(); }
 
 }  // namespace lxgdi

@@ -1,8 +1,15 @@
 #pragma once
 // What the handles point at, and the table that tells live handles from
-// deleted or foreign ones. A handle is the address of its record; the table
-// owns the records through shared pointers, so a device context that still
-// has a deleted object selected keeps the memory alive but never uses it.
+// deleted or foreign ones. A handle names a slot of the table and the use of
+// that slot: a deleted object's handle never finds the object that reuses
+// its slot. The table owns the records; a device context names its selected
+// objects by handle, so one deleted while selected is simply not found.
+//
+// Looking a handle up takes no lock and copies no reference count: slots
+// never move, and each publishes its record through an atomic pointer.
+// Making and deleting objects take the table's lock. Using a handle on one
+// thread while another deletes it is a race of the caller's, as it is with
+// any GDI.
 #include <memory>
 #include <vector>
 
@@ -22,7 +29,7 @@ struct Handle {
   Handle& operator=(const Handle&) = delete;
   Kind kind;
   bool stock = false;
-  bool deleted = false;
+  void* self = nullptr;              // the handle naming this record
   CObject* owner = nullptr;          // the wrapper the handle is attached to
   std::unique_ptr<CObject> temp;     // the wrapper FromHandle made for it
 };
@@ -70,26 +77,27 @@ struct PaletteObj : Handle {
 // Registers a new record and answers its handle.
 void* Register(std::shared_ptr<Handle> h);
 // The live record of a handle of the kind, or null.
-std::shared_ptr<Handle> Find(const void* h, Kind kind);
-// Removes a handle from the table; false for stock and unknown handles.
+Handle* Find(const void* h, Kind kind);
+// Removes a handle from the table and frees its record; false for stock and
+// unknown handles.
 bool Unregister(const void* h);
 // Any kind, for GetObjectType.
-std::shared_ptr<Handle> FindAny(const void* h);
+Handle* FindAny(const void* h);
 
 template <class T>
-std::shared_ptr<T> Get(const void* h, Kind kind) {
-  return std::static_pointer_cast<T>(Find(h, kind));
+T* Get(const void* h, Kind kind) {
+  return static_cast<T*>(Find(h, kind));
 }
-inline std::shared_ptr<PenObj> GetPen(const void* h) { return Get<PenObj>(h, Kind::Pen); }
-inline std::shared_ptr<BrushObj> GetBrush(const void* h) { return Get<BrushObj>(h, Kind::Brush); }
-inline std::shared_ptr<FontObj> GetFont(const void* h) { return Get<FontObj>(h, Kind::Font); }
-inline std::shared_ptr<BitmapObj> GetBitmap(const void* h) { return Get<BitmapObj>(h, Kind::Bitmap); }
-inline std::shared_ptr<RegionObj> GetRegion(const void* h) { return Get<RegionObj>(h, Kind::Region); }
-inline std::shared_ptr<PaletteObj> GetPalette(const void* h) { return Get<PaletteObj>(h, Kind::Palette); }
+inline PenObj* GetPen(const void* h) { return Get<PenObj>(h, Kind::Pen); }
+inline BrushObj* GetBrush(const void* h) { return Get<BrushObj>(h, Kind::Brush); }
+inline FontObj* GetFont(const void* h) { return Get<FontObj>(h, Kind::Font); }
+inline BitmapObj* GetBitmap(const void* h) { return Get<BitmapObj>(h, Kind::Bitmap); }
+inline RegionObj* GetRegion(const void* h) { return Get<RegionObj>(h, Kind::Region); }
+inline PaletteObj* GetPalette(const void* h) { return Get<PaletteObj>(h, Kind::Palette); }
 
 // The stock objects; index as GetStockObject takes it.
-std::shared_ptr<Handle> Stock(int index);
+Handle* Stock(int index);
 // The 1x1 monochrome bitmap a new memory context starts with.
-std::shared_ptr<BitmapObj> DefaultBitmap();
+BitmapObj* DefaultBitmap();
 
 }  // namespace lxgdi
