@@ -117,6 +117,35 @@ struct Source {
   uint32_t bk = 0xFFFFFF;              // the source's background: white on a monochrome destination
 };
 
+// A source copy between surfaces of one format at one size: whole rows, in
+// an order that reads every source row before it is overwritten when source
+// and destination are one surface. [x0, x1) x [y0, y1) is the destination
+// already within the clip's bounds; (dx, dy) takes it to the source.
+void CopyRows(Target& t, const Surface& ss, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t dx, int64_t dy) {
+  x0 = std::max(x0, -dx);
+  x1 = std::min(x1, ss.width - dx);
+  y0 = std::max(y0, -dy);
+  y1 = std::min(y1, ss.height - dy);
+  if (x0 >= x1 || y0 >= y1) return;
+  Surface& ds = *t.surface;
+  const bool upward = &ss == &ds && dy < 0;
+  size_t hint = 0;
+  for (int64_t i = 0; i < y1 - y0; ++i) {
+    const int y = (int)(upward ? y1 - 1 - i : y0 + i);
+    auto copy = [&](int64_t a, int64_t b) {
+      if (a < b) std::memmove(ds.Row(y) + a, ss.Row((int)(y + dy)) + a + dx, (size_t)(b - a) * sizeof(uint32_t));
+    };
+    if (t.clipIsRect) {
+      copy(x0, x1);
+      continue;
+    }
+    const Band* band = t.clip.BandAt(y, hint);
+    if (!band) continue;
+    for (size_t k = 0; k + 1 < band->xs.size(); k += 2)
+      copy(std::max<int64_t>(x0, band->xs[k]), std::min<int64_t>(x1, band->xs[k + 1]));
+  }
+}
+
 // Transfers a source rectangle onto a destination rectangle (device
 // coordinates of dest, a negative size mirroring), stretching by the
 // destination's stretch mode.
@@ -129,6 +158,10 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
   int64_t y0 = std::max<int64_t>(dy.Lowest(), t.ct), y1 = std::min<int64_t>(dy.Lowest() + dy.Size(), t.cb);
   if (x0 >= x1 || y0 >= y1) return;
   Surface& ds = *t.surface;
+  if (code == 0xCC && src && src->surface->mono == ds.mono && w > 0 && h > 0 && src->w == w && src->h == h) {
+    CopyRows(t, *src->surface, x0, y0, x1, y1, src->x - dx.Lowest(), src->y - dy.Lowest());
+    return;
+  }
   Paint pat = UsesPattern(code) ? BrushPaint(dest, CurrentBrush(dest)) : Paint();
   const Surface* ss = src ? src->surface : nullptr;
   std::vector<uint32_t> copy;

@@ -119,6 +119,44 @@ TEST(GdiBlt, StretchAndMonochromeConversions) {
   EXPECT_EQ(dst.At(6, 0), kWhite);
 }
 
+// Every pixel of a surface a colour of its own.
+void FillDistinct(MemorySurface& s) {
+  for (int y = 0; y < s.h; ++y)
+    for (int x = 0; x < s.w; ++x) s.dc.SetPixel(x, y, RGB(x * 8, y * 8, 100));
+}
+
+TEST(GdiBlt, SourceCopiesWithinOneSurfaceReadThePixelsAsTheyWere) {
+  // Overlapping copies in every direction, one partly outside the source,
+  // and copies through a clip region of many bands.
+  struct Case {
+    int x, y, w, h, xs, ys;
+    bool clipped;
+  };
+  const Case cases[] = {{5, 4, 9, 9, 2, 2, false},   {1, 1, 9, 9, 4, 3, false},  {2, 6, 10, 8, 2, 1, false},
+                        {2, 1, 10, 8, 2, 6, false},  {6, 2, 8, 8, 1, 2, false},  {1, 2, 8, 8, 6, 2, false},
+                        {4, 4, 12, 12, -3, 9, false}, {5, 4, 9, 9, 2, 2, true}, {1, 1, 12, 12, 3, 3, true}};
+  for (const Case& k : cases) {
+    MemorySurface s(16, 16);
+    FillDistinct(s);
+    std::vector<COLORREF> before;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) before.push_back(s.At(x, y));
+    CRgn clip;
+    clip.CreateEllipticRgn(0, 0, 15, 13);
+    if (k.clipped) s.dc.SelectClipRgn(&clip);
+    ASSERT_TRUE(s.dc.BitBlt(k.x, k.y, k.w, k.h, &s.dc, k.xs, k.ys, SRCCOPY));
+    s.dc.SelectClipRgn(nullptr);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const int sx = x - k.x + k.xs, sy = y - k.y + k.ys;
+        const bool copied = x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h && sx >= 0 && sx < 16 &&
+                            sy >= 0 && sy < 16 && (!k.clipped || clip.PtInRegion(x, y));
+        EXPECT_EQ(s.At(x, y), copied ? before[sy * 16 + sx] : before[y * 16 + x])
+            << "case " << (&k - cases) << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(GdiBlt, PatBltAndClippedBlt) {
   MemorySurface s(16, 16);
   CBrush red(kRed);
