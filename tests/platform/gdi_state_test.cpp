@@ -140,6 +140,33 @@ TEST(GdiState, DeletedSelectedObjectsAreNeverUsed) {
   EXPECT_EQ(::SelectObject(s.dc.m_hDC, pen), nullptr);
 }
 
+TEST(GdiState, HandlesOfDeletedObjectsNeverNameTheirSuccessors) {
+  MemorySurface s;
+  std::vector<HBRUSH> gone;
+  for (int i = 0; i < 8; ++i) {
+    HBRUSH b = ::CreateSolidBrush(kRed);
+    ASSERT_NE(b, nullptr);
+    for (HBRUSH old : gone) EXPECT_NE(b, old);
+    ::SelectObject(s.dc.m_hDC, b);
+    EXPECT_TRUE(::DeleteObject(b));
+    gone.push_back(b);
+  }
+  HBRUSH live = ::CreateSolidBrush(RGB(0, 0, 255));
+  for (HBRUSH old : gone) {
+    EXPECT_EQ(::GetObjectType(old), 0u);
+    EXPECT_EQ(::SelectObject(s.dc.m_hDC, old), nullptr);
+  }
+  EXPECT_EQ(::GetObjectType(live), (DWORD)OBJ_BRUSH);
+  s.dc.Rectangle(0, 0, 10, 10);  // the last deleted brush was selected: the stock brush paints
+  EXPECT_EQ(s.At(5, 5), kWhite);
+  ::DeleteObject(live);
+  // Neither small numbers (system colour brushes) nor addresses are handles.
+  int local = 0;
+  EXPECT_EQ(::GetObjectType((HGDIOBJ)(UINT_PTR)16), 0u);
+  EXPECT_EQ(::GetObjectType((HGDIOBJ)&local), 0u);
+  EXPECT_FALSE(::DeleteObject((HGDIOBJ)&local));
+}
+
 TEST(GdiClip, GetClipRgnIsZeroWithoutAClipAndRoundTrips) {
   MemorySurface s;
   CRgn probe;
