@@ -174,26 +174,27 @@ int SaveDC(HDC hdc) {
   auto d = GetDevice(hdc);
   if (!d) return 0;
   Record(*d, "SaveDC", {}, {});
-  d->saved.push_back(d->st);
-  return (int)d->saved.size();
+  if (d->depth == d->saved.size()) d->saved.emplace_back();
+  d->saved[d->depth++].Assign(d->st);
+  return (int)d->depth;
 }
 
 BOOL RestoreDC(HDC hdc, int savedDC) {
   auto d = GetDevice(hdc);
   if (!d) return FALSE;
   Record(*d, "RestoreDC", {savedDC}, {});
-  int n = (int)d->saved.size();
+  int n = (int)d->depth;
   int level = savedDC < 0 ? n + savedDC + 1 : savedDC;
   if (level < 1 || level > n) return FALSE;
-  DCState s = d->saved[level - 1];
-  d->saved.resize(level - 1);
-  HGDIOBJ bitmap = s.bitmap;
-  s.bitmap = d->st.bitmap;
+  const DCState& s = d->saved[level - 1];
+  HGDIOBJ bitmap = s.bitmap, current = d->st.bitmap;
   // Rebuilding the drawing target costs a region combine; charts restore a
   // state around every bar, mostly with the clip unchanged.
   const bool sameClip = s.clipId == d->st.clipId;
-  d->st = std::move(s);
-  if (d->device == DeviceKind::Memory && bitmap != d->st.bitmap) SetSelectedBitmap(*d, bitmap);
+  d->st.Assign(s);
+  d->st.bitmap = current;
+  d->depth = (size_t)level - 1;
+  if (d->device == DeviceKind::Memory && bitmap != current) SetSelectedBitmap(*d, bitmap);
   if (!sameClip) d->InvalidateTarget();
   return TRUE;
 }

@@ -17,17 +17,13 @@ class RealizedFont;
 // A number no clip has had before (never 0, the number of the default clip).
 uint64_t NextClipId();
 
-struct DCState {
+// The drawing state but the clip: plain values, copied whole.
+struct DCSettings {
   // The selected objects by handle: one deleted since is not found.
   HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr, palette = nullptr;
   int mapMode = MM_TEXT;
   POINT winOrg{0, 0}, vpOrg{0, 0};
   SIZE winExt{1, 1}, vpExt{1, 1};
-  bool hasClip = false;
-  Region clip;  // device coordinates
-  // Names the clip: every change of it takes a new number, so a restored
-  // state whose number is the current one has the same clip.
-  uint64_t clipId = 0;
   int rop2 = R2_COPYPEN;
   int bkMode = OPAQUE;
   COLORREF bkColor = 0xFFFFFF;
@@ -40,6 +36,24 @@ struct DCState {
   POINT brushOrg{0, 0};
   POINT cp{0, 0};
   float miterLimit = 10.0f;
+};
+
+struct DCState : DCSettings {
+  bool hasClip = false;
+  Region clip;  // device coordinates
+  // Names the clip: every change of it takes a new number, so a restored
+  // state whose number is the current one has the same clip.
+  uint64_t clipId = 0;
+
+  // A copy that leaves the clip alone when it has the same number: charts
+  // save and restore a state around every bar, mostly with one clip.
+  void Assign(const DCState& from) {
+    static_cast<DCSettings&>(*this) = from;
+    if (clipId == from.clipId) return;
+    hasClip = from.hasClip;
+    clip = from.clip;
+    clipId = from.clipId;
+  }
 };
 
 enum class DeviceKind { Memory, Display, Surface, Printer };
@@ -72,7 +86,10 @@ struct Device : Handle {
   Region visible;  // surface coordinates
 
   DCState st;
+  // The saved states are saved[0, depth); the entries above keep their
+  // storage for the next save.
   std::vector<DCState> saved;
+  size_t depth = 0;
   PathData path;
 
   // Printing.
