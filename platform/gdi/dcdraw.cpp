@@ -334,16 +334,44 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count) { return Bezier(hdc
 
 // ---- Polygons -------------------------------------------------------------
 
+namespace {
+// Whether a polygon is an axis-aligned rectangle: four corners, the first
+// perhaps repeated at the end, each side along an axis.
+bool IsAxisAlignedBox(const POINT* p, int n) {
+  if (n == 5 && (p[4].x != p[0].x || p[4].y != p[0].y)) return false;
+  if (n != 4 && n != 5) return false;
+  return (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+         (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y);
+}
+
+// An axis-aligned rectangle filled as a polygon scan would fill it: the
+// pixels whose centres lie inside.
+void FillBox(Device& d, const POINT* p) {
+  PointD a = ToDevice(d.st, p[0].x, p[0].y), c = ToDevice(d.st, p[2].x, p[2].y);
+  auto pixel = [](double v, int origin) {
+    return (int64_t)std::clamp(std::ceil(v - 0.5), -1e15, 1e15) + origin;
+  };
+  const int64_t l = pixel(std::min(a.x, c.x), d.origin.x), r = pixel(std::max(a.x, c.x), d.origin.x);
+  const int64_t t = pixel(std::min(a.y, c.y), d.origin.y), b = pixel(std::max(a.y, c.y), d.origin.y);
+  FillRect(d.DrawTarget(), BrushPaint(d, CurrentBrush(d)), l, t, r, b);
+}
+}  // namespace
+
 BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons) {
   auto d = GetDevice(hdc);
   if (!d || !points || !counts || polygons <= 0) return FALSE;
-  std::vector<Figure> figs;
   size_t total = 0;
   for (int k = 0; k < polygons; ++k) {
     if (counts[k] < 2) return FALSE;
     total += (size_t)counts[k];
   }
   RecordPoints(*d, polygons == 1 ? "Polygon" : "PolyPolygon", points, total);
+  if (polygons == 1 && !d->path.recording && IsAxisAlignedBox(points, counts[0])) {
+    FillBox(*d, points);
+    StrokeLogical(*d, points, (size_t)counts[0], true);
+    return TRUE;
+  }
+  std::vector<Figure> figs;
   const POINT* p = points;
   for (int k = 0; k < polygons; ++k) {
     Figure f;

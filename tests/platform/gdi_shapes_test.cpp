@@ -274,6 +274,45 @@ TEST(GdiPng, SurfacesAreWrittenForPeopleToLookAt) {
   EXPECT_FALSE(LxSaveDCPng(s.dc.m_hDC, "/nonexistent-dir/x.png"));
 }
 
+TEST(GdiShapes, AxisAlignedPolygonsFillAsTheScanFillsThem) {
+  // Each box as its four corners (clockwise, counter-clockwise, closed or
+  // not) against the same box with a corner repeated, which the general
+  // scan fills; under plain and fractional mappings, with and without a
+  // pen, and running out of the surface.
+  struct Box {
+    int l, t, r, b;
+  };
+  const Box boxes[] = {{3, 4, 20, 17}, {20, 17, 3, 4}, {5, 5, 5, 30}, {2, 9, 40, 9}, {-8, 30, 12, 70}, {0, 0, 1, 1}, {5, 5, 15, 25}};
+  for (int mapping = 0; mapping < 2; ++mapping)
+    for (int withPen = 0; withPen < 2; ++withPen)
+      for (const Box& k : boxes)
+        for (int order = 0; order < 3; ++order) {
+          POINT corners[5] = {{k.l, k.t}, {k.r, k.t}, {k.r, k.b}, {k.l, k.b}, {k.l, k.t}};
+          if (order == 1) std::swap(corners[1], corners[3]);
+          const int n = order == 2 ? 4 : 5;
+          POINT repeated[6] = {corners[0], corners[1], corners[1], corners[2], corners[3], corners[0]};
+          MemorySurface fast(48, 48), scanned(48, 48);
+          CBrush red(kRed);
+          for (MemorySurface* s : {&fast, &scanned}) {
+            if (mapping == 1) {
+              s->dc.SetMapMode(MM_ANISOTROPIC);
+              s->dc.SetWindowExt(10, 10);
+              s->dc.SetViewportExt(13, 7);
+              s->dc.SetViewportOrg(1, 2);
+            }
+            s->dc.SelectObject(&red);
+            if (!withPen) s->dc.SelectStockObject(NULL_PEN);
+          }
+          fast.dc.Polygon(corners, n);
+          scanned.dc.Polygon(repeated, 6);
+          for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+              ASSERT_EQ(fast.At(x, y), scanned.At(x, y)) << "box " << (&k - boxes) << " order " << order
+                                                        << " mapping " << mapping << " pen " << withPen << " at "
+                                                        << x << "," << y;
+        }
+}
+
 TEST(GdiShapes, Draw3dRectAndFillSolidRect) {
   MemorySurface s;
   s.dc.Draw3dRect(10, 10, 20, 10, kRed, kBlack);
