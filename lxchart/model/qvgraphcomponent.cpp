@@ -47,7 +47,6 @@ QVGraphComponent::QVGraphComponent() { GraphStyle.SetStyleKind(QVG_KIND_COMPONEN
 QVGraphComponent::~QVGraphComponent() {
   delete TagLabel;
   while (!ObjectList.IsEmpty()) delete ObjectList.RemoveHead();
-  m_brush.DeleteObject();
   m_pen.DeleteObject();
   delete m_pDefaultFillBitmap;
   delete m_pResourceFillBitmap;
@@ -197,18 +196,25 @@ CPen* QVGraphComponent::GetPen(int style, int width, COLORREF color) {
 void QVGraphComponent::GetUserLinePen(CPen** out) { *out = GetPen(PS_SOLID, 1, RGB(0, 0, 0)); }
 
 int QVGraphComponent::SetBrushIndex(int index, int colourCount) {
-  if (index == m_nBrushIndex && m_brush.GetSafeHandle()) return 1;
-  m_brush.DeleteObject();
-  if (colourCount == 16 || colourCount <= 0) {
-    if (index > 15 && (index & 0x70) != 0)
-      m_brush.CreateHatchBrush(kIndexHatches[(index >> 4) & 7], kIndexColors[index & 15]);
-    else
-      m_brush.CreateSolidBrush(kIndexColors[index & 15]);
-  } else {
-    // Spread the indices over the whole colour range.
-    const int slot = ((index % colourCount) + colourCount) % colourCount;
-    m_brush.CreateSolidBrush((COLORREF)(slot * (16777215.0 / colourCount)));
+  if (index == m_nBrushIndex && m_pIndexBrush && m_pIndexBrush->GetSafeHandle()) return 1;
+  if (colourCount <= 0) colourCount = 16;
+  const int64_t key = ((int64_t)index << 32) | (uint32_t)colourCount;
+  // A chart of very many groups keeps no brush for each of them.
+  if (m_indexBrushes.size() >= 256 && !m_indexBrushes.count(key)) m_indexBrushes.clear();
+  CBrush& brush = m_indexBrushes[key];
+  if (!brush.GetSafeHandle()) {
+    if (colourCount == 16) {
+      if (index > 15 && (index & 0x70) != 0)
+        brush.CreateHatchBrush(kIndexHatches[(index >> 4) & 7], kIndexColors[index & 15]);
+      else
+        brush.CreateSolidBrush(kIndexColors[index & 15]);
+    } else {
+      // Spread the indices over the whole colour range.
+      const int slot = ((index % colourCount) + colourCount) % colourCount;
+      brush.CreateSolidBrush((COLORREF)(slot * (16777215.0 / colourCount)));
+    }
   }
+  m_pIndexBrush = &brush;
   m_nBrushIndex = index;
   return 1;
 }

@@ -3,6 +3,9 @@
 // scope, margins, a type id, a link to its chart and the draw context of the
 // current draw. Draw runs four steps (background, shadow, border,
 // foreground); a plain component draws only the first three.
+#include <cstdint>
+#include <map>
+
 #include "lxchart/model/cscale.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphrect.h"
@@ -223,7 +226,10 @@ protected:
   int m_nPenWidth = 0;
   int m_nCountryCode = 1;
   CPen m_pen;
-  CBrush m_brush;
+  // The index brushes made so far, by index and colour count, and the one
+  // SetBrushIndex chose: bars of alternating groups make no brush each.
+  std::map<int64_t, CBrush> m_indexBrushes;
+  CBrush* m_pIndexBrush = nullptr;
   BOOL m_bInDraw = FALSE;
   CWnd* m_pDrawWnd = nullptr;
   CDC* m_pDrawDC = nullptr;

@@ -299,7 +299,7 @@ void QVGraphComponent::DrawSymbol(int x, int y, QVGraphStyle* style, QVGraphData
     SetBrushIndex(CurrentGroup, chart ? chart->GetIndexColorCount() : 16);
     SetPenIndex(CurrentGroup, 1, 0);
     pen = m_pIndexPen;
-    brush = &m_brush;
+    brush = m_pIndexBrush;
   } else {
     ownPen.CreatePen(PS_SOLID, 1, style->RGBColorA);
     ownBrush.CreateSolidBrush(style->RGBColorA);

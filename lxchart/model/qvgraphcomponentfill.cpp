@@ -190,9 +190,10 @@ void QVGraphComponent::FillArea(CRgn* clip, QVGraphStyle* style, int extra, int 
     case 0x10:
     case 0x20: {
       CBrush solid;
-      CBrush* brush = &m_brush;
+      CBrush* brush;
       if (InteriorCode(code) == 0x10) {
         SetBrushIndex(CurrentGroup, m_pParent ? m_pParent->GetIndexColorCount() : 16);
+        brush = m_pIndexBrush;
       } else {
         solid.CreateSolidBrush(style->RGBColorA);
         brush = &solid;
@@ -363,9 +364,10 @@ void QVGraphComponent::FillPolygon(POINT* points, int count, QVGraphStyle* style
   SavedDC saved(dc);
   if (code == 1 || code == 0x10 || code == 0x20 || code == 0x100) {
     CBrush solid;
-    CBrush* brush = &m_brush;
+    CBrush* brush;
     if (code == 1 || code == 0x10) {
       SetBrushIndex(CurrentGroup, m_pParent ? m_pParent->GetIndexColorCount() : 16);
+      brush = m_pIndexBrush;
     } else {
       solid.CreateSolidBrush(style->RGBColorA);
       brush = &solid;
