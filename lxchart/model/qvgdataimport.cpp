@@ -110,7 +110,7 @@ void QVGDataManager::ParseData(const char* text, size_t length) {
   } else if (token.kind == kNumber) {
     SetValue(0, 0, token.value, FALSE);
   } else {
-    GetOrCreateItem(0, 0)->SetNull(1);
+    GetGroup(0, TRUE)->SetNullAt(0, TRUE);
     row = 1;
     cell = 0;
   }
@@ -132,20 +132,20 @@ void QVGDataManager::ParseData(const char* text, size_t length) {
       if (token.kind == kNumber)
         SetValue(cell, row, token.value, FALSE);
       else
-        GetOrCreateItem(cell, row)->SetNull(1);
+        GetGroup(row, TRUE)->SetNullAt(cell, TRUE);
     } else if (row < 0) {
       if (cell > 0 && !empty) {
         SetItemAnnotation(cell - 1, 0, token.text);
-        if (token.kind == kText) GetOrCreateItem(cell - 1, 0)->SetNull(1);
+        if (token.kind == kText) GetGroup(0, TRUE)->SetNullAt(cell - 1, TRUE);
       }
     } else if (cell == 0) {
       if (!empty) SetGroupAnnotation(row, token.text, TRUE);
     } else if (token.kind == kNumber) {
       SetValue(cell - 1, row, token.value, FALSE);
     } else {
-      QVGraphData* item = GetOrCreateItem(cell - 1, row);
-      if (empty) item->SetValue(0.0);
-      item->SetNull(1);
+      QVGraphDataList* list = GetGroup(row, TRUE);
+      if (empty) list->SetValueAt(cell - 1, 0.0);
+      list->SetNullAt(cell - 1, TRUE);
     }
     ++cell;
   }

@@ -8,29 +8,20 @@ IMPLEMENT_SERIAL(QVGDataManager, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-// Calls f for items first..last (last < the list's count) of a group, walking
-// a plain list's nodes once instead of looking every index up.
-template <class F>
-void ForEachItem(QVGraphDataList* list, INT_PTR first, INT_PTR last, F f) {
-  if (first > last) return;
-  if (list->IsDynamic()) {
-    for (INT_PTR i = first; i <= last; ++i) f(list->GetItem((int)i, FALSE));
-    return;
-  }
-  POSITION pos = list->FindIndex(first);
-  for (INT_PTR i = first; i <= last && pos; ++i) f(static_cast<QVGraphData*>(list->CObList::GetNext(pos)));
-}
-
 struct ValueSum {
   double total = 0.0;
   long long values = 0;
-  void Add(QVGraphData* item) {
-    if (item->IsNull()) return;
-    total += item->GetValue(FALSE);
+  void Add(double value, BOOL null) {
+    if (null) return;
+    total += value;
     ++values;
   }
   // A group without values averages 0.0, which drawing code can use.
   double Average() const { return values ? total / (double)values : 0.0; }
+  // Adds the values of items first..last of the group.
+  void AddItems(QVGraphDataList* list, INT_PTR first, INT_PTR last) {
+    list->VisitValues(first, last, [this](double value, BOOL null, QVGraphData*) { Add(value, null); });
+  }
 };
 
 }  // namespace
@@ -112,12 +103,18 @@ QVGraphData* QVGDataManager::GetItem(int index, int group) {
   return item ? item : &DummyItem;
 }
 
+QVGraphData* QVGDataManager::ReadItem(int index, int group) {
+  QVGraphDataList* list = FindGroup(group);
+  QVGraphData* item = list ? list->ViewItem(index) : nullptr;
+  return item ? item : &DummyItem;
+}
+
 QVGraphData* QVGDataManager::GetOrCreateItem(int index, int group) { return GetGroup(group, TRUE)->GetItem(index, TRUE); }
 
 void QVGDataManager::SetValue(int index, int group, double value, BOOL useDefaultStyle) {
-  QVGraphData* item = GetOrCreateItem(index, group);
-  item->SetValue(value);
-  if (useDefaultStyle) item->GetStyle()->Copy(DefaultStyle);
+  QVGraphDataList* list = GetGroup(group, TRUE);
+  list->SetValueAt(index, value);
+  if (useDefaultStyle) list->CopyStyleAt(index, DefaultStyle);
 }
 
 void QVGDataManager::SetItemAnnotation(int index, int group, const char* text) {
@@ -146,14 +143,15 @@ CScale* QVGDataManager::GetScale(CScale* out, BOOL hiLo) {
   out->Reset();
   for (POSITION pos = Groups.GetHeadPosition(); pos;) {
     auto* list = static_cast<QVGraphDataList*>(Groups.GetNext(pos));
-    ForEachItem(list, 0, list->GetCount() - 1, [&](QVGraphData* item) {
-      if (hiLo) {
+    list->VisitValues(0, list->GetCount() - 1, [&](double value, BOOL, QVGraphData* item) {
+      if (hiLo && item) {
         CScale range;
         item->GetHiLoValue(&range);
         out->Include(range.Max);
         out->Include(range.Min);
       } else {
-        out->Include(item->GetValue(FALSE));
+        // A plain item's hi/lo range is its value.
+        out->Include(value);
       }
     });
   }
@@ -174,7 +172,7 @@ double QVGDataManager::GetGroupTotal(int group) {
   if (group >= GetGroupCount()) return 0.0;
   QVGraphDataList* list = GetGroup(group, FALSE);
   ValueSum sum;
-  ForEachItem(list, 0, list->GetCount() - 1, [&](QVGraphData* item) { sum.Add(item); });
+  sum.AddItems(list, 0, list->GetCount() - 1);
   return sum.total;
 }
 
@@ -182,7 +180,7 @@ double QVGDataManager::GetGroupAverage(int group) {
   if (group >= GetGroupCount()) return 0.0;
   QVGraphDataList* list = GetGroup(group, FALSE);
   ValueSum sum;
-  ForEachItem(list, 0, list->GetCount() - 1, [&](QVGraphData* item) { sum.Add(item); });
+  sum.AddItems(list, 0, list->GetCount() - 1);
   return sum.Average();
 }
 
@@ -194,7 +192,7 @@ double QVGDataManager::GetIndexRangeAverage(int firstIndex, int lastIndex, int g
   INT_PTR first = firstIndex < 0 ? 0 : firstIndex;
   INT_PTR last = lastIndex < count - 1 ? lastIndex : count - 1;
   ValueSum sum;
-  ForEachItem(list, first, last, [&](QVGraphData* item) { sum.Add(item); });
+  sum.AddItems(list, first, last);
   return sum.Average();
 }
 
@@ -209,7 +207,7 @@ double QVGDataManager::GetRangeTotal(int firstGroup, int firstIndex, int lastGro
     if (count - 1 < firstIndex) continue;
     INT_PTR first = firstIndex < 0 ? 0 : firstIndex;
     INT_PTR last = lastIndex < count - 1 ? lastIndex : count - 1;
-    ForEachItem(list, first, last, [&](QVGraphData* item) { sum.Add(item); });
+    sum.AddItems(list, first, last);
   }
   return sum.total;
 }
@@ -221,7 +219,7 @@ double QVGDataManager::GetIndexTotal(int index, int firstGroup, int lastGroup) {
   if (firstGroup >= groups) return 0.0;
   if (lastGroup > groups - 1) lastGroup = groups - 1;
   double total = 0.0;
-  for (int g = firstGroup; g <= lastGroup; ++g) total += GetItem(index, g)->GetValue(FALSE);
+  for (int g = firstGroup; g <= lastGroup; ++g) total += ReadItem(index, g)->GetValue(FALSE);
   return total;
 }
 
@@ -229,7 +227,7 @@ double QVGDataManager::GetGrandTotal() {
   ValueSum sum;
   for (POSITION pos = Groups.GetHeadPosition(); pos;) {
     auto* list = static_cast<QVGraphDataList*>(Groups.GetNext(pos));
-    ForEachItem(list, 0, list->GetCount() - 1, [&](QVGraphData* item) { sum.Add(item); });
+    sum.AddItems(list, 0, list->GetCount() - 1);
   }
   return sum.total;
 }
@@ -248,7 +246,7 @@ void QVGDataManager::ApplyStyle(int firstGroup, int lastGroup, int firstIndex, i
     INT_PTR count = list->GetCount();
     if (firstIndex < 0) continue;
     INT_PTR last = lastIndex < count - 1 ? lastIndex : count - 1;
-    ForEachItem(list, firstIndex, last, [&](QVGraphData* item) { item->GetStyle()->Copy(*style); });
+    for (INT_PTR i = firstIndex; i <= last; ++i) list->CopyStyleAt((int)i, *style);
   }
 }
 

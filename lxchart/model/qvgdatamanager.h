@@ -45,7 +45,7 @@ public:
   // firstGroup = lastGroup = 0 totals every group.
   virtual double GetIndexTotal(int index, int firstGroup, int lastGroup);
   virtual double GetGrandTotal();
-  virtual double GetValue(int index, int group) { return GetItem(index, group)->GetValue(FALSE); }
+  virtual double GetValue(int index, int group) { return ReadItem(index, group)->GetValue(FALSE); }
   virtual CPtrList* GetGroupList() { return &Groups; }
   virtual POSITION GetFirstGroupPosition() const { return Groups.GetHeadPosition(); }
   virtual QVGraphDataList* GetNextGroup(POSITION& pos) { return static_cast<QVGraphDataList*>(Groups.GetNext(pos)); }
@@ -81,6 +81,9 @@ public:
   void ParseData(const char* text, size_t length);
 
 protected:
+  // GetItem for a single read: a plain item answers a view of it, not its
+  // object.
+  QVGraphData* ReadItem(int index, int group);
   // The group when it exists and is visible, else NULL; never raises.
   QVGraphDataList* FindGroup(int group);
   int ResolveGroup(int group) const { return group == -1 ? DefaultGroup : group; }

@@ -2,6 +2,7 @@
 // Reads a group's items in ascending index order, a batch at a time, and asks
 // the memory for every item of the batch before the first is used: a walk
 // over a large group then waits for memory once per batch, not per item.
+// Plain items are read through views, which last for the batch.
 #include <climits>
 
 #include "lxchart/model/qvgraphdatalist.h"
@@ -26,7 +27,7 @@ private:
     // A dynamic group's items are views that only a few look-ups outlive.
     const int batch = m_list->IsDynamic() ? 1 : kBatch;
     for (int k = 0; k < batch; ++k, m_index += m_stride) {
-      QVGraphData* item = m_index <= INT_MAX ? m_list->FindItem((int)m_index) : nullptr;
+      QVGraphData* item = m_index <= INT_MAX ? m_list->ViewItem((int)m_index) : nullptr;
       if (item) __builtin_prefetch(item);
       m_items[k] = item;
     }

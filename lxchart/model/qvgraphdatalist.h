@@ -1,10 +1,20 @@
 #pragma once
-// One group of data: the items by index (the element at position i is the
-// item of index i), the group's own style and texts, and a cursor that makes
-// access in ascending or descending index order one list step per call.
-// A dynamic list instead holds one QVGraphDynamicData that stands for the
-// whole group. The list owns its items.
+// One group of data: the items by index, the group's own style and texts,
+// and a cursor that makes access in ascending or descending index order one
+// step per call.
+// Values and null flags are held in arrays. An item has an object only when
+// it has something of its own (a style other than a fresh item's, texts, a
+// hi/lo range beyond its value, another class) or when a caller has asked
+// for it by pointer; the object is then the item's home and lives as long as
+// the item. Every item reads, writes, stores and loads as an object would.
+// Walking the list as an object list (its head, tail or positions) gives
+// every item its object, and from then on the list holds its items as
+// objects in its nodes, as a dynamic list always does: one
+// QVGraphDynamicData that stands for the whole group. The list owns its
+// items.
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "lxchart/model/qvgraphdata.h"
 
@@ -58,13 +68,13 @@ public:
   QVGraphData* FindItem(int index) {
     // Charts read a group index after index: the item after the cursor is
     // one step, taken here without a call.
-    if (CursorPos && !Dynamic_Data && index >= 1 && (UINT)index == CursorIndex + 1) {
+    if (IsObjectList() && CursorPos && !Dynamic_Data && index >= 1 && (UINT)index == CursorIndex + 1) {
       POSITION next = CursorPos;
-      GetNext(next);
+      CObList::GetNext(next);
       if (next) {
         CursorPos = next;
         CursorIndex = (UINT)index;
-        return static_cast<QVGraphData*>(GetAt(next));
+        return static_cast<QVGraphData*>(CObList::GetAt(next));
       }
     }
     return LookUpItem(index);
@@ -72,13 +82,90 @@ public:
   // Deletes every item.
   void RemoveAll();
 
+  // The list as an object list: each of these first gives every item its
+  // object in the list's nodes.
+  BOOL IsEmpty() const { return GetCount() == 0; }
+  CObject*& GetHead() { return ObjectNodes().CObList::GetHead(); }
+  CObject*& GetTail() { return ObjectNodes().CObList::GetTail(); }
+  POSITION GetHeadPosition() { return ObjectNodes().CObList::GetHeadPosition(); }
+  POSITION GetTailPosition() { return ObjectNodes().CObList::GetTailPosition(); }
+  POSITION FindIndex(INT_PTR index) { return ObjectNodes().CObList::FindIndex(index); }
+  POSITION Find(CObject* item, POSITION startAfter = nullptr) { return ObjectNodes().CObList::Find(item, startAfter); }
+  POSITION AddHead(CObject* item) { return ObjectNodes().CObList::AddHead(item); }
+  POSITION AddTail(CObject* item) { return ObjectNodes().CObList::AddTail(item); }
+  CObject* RemoveHead() { return ObjectNodes().CObList::RemoveHead(); }
+  CObject* RemoveTail() { return ObjectNodes().CObList::RemoveTail(); }
+  // Whether the items live in the list's nodes rather than in its arrays;
+  // so they do too once anything was put into the nodes directly.
+  BOOL IsObjectList() const { return ObjectList || !CObList::IsEmpty(); }
+
+  // Reading and writing values without handing out item objects.
+  // Creates items up to the index as GetItem with create does, then sets the
+  // value as QVGraphData::SetValue does.
+  void SetValueAt(int index, double value);
+  // Creates items as SetValueAt does, then sets the null flag.
+  void SetNullAt(int index, BOOL null);
+  // Copies the style into the item of the index (-1 the last, -2 the first,
+  // else < count); an item left with
+  // a fresh item's style keeps no object.
+  void CopyStyleAt(int index, const QVGraphStyle& style);
+  // Calls f(value, null, item) for the items first..last (last < GetCount()):
+  // item is the item's object, NULL for a plain item, whose hi/lo range is
+  // its value (or clean, at a value of 0).
+  template <class F>
+  void VisitValues(INT_PTR first, INT_PTR last, F f);
+  // An array list whose every item is plain: values and null flags are all
+  // there is, and every item's style is PlainStyle().
+  BOOL HasPlainItemsOnly() const { return !IsObjectList() && Objects.empty(); }
+  const double* GetValueArray() const { return Values.data(); }
+  BOOL IsNullAt(INT_PTR index) const { return (Flags[(size_t)index] & kNullFlag) != 0; }
+  // The range of the values of non-null items that are finite numbers, and
+  // the count of null items, kept as values are set. FALSE when the list is
+  // no array list or has items with objects.
+  BOOL GetPlainRange(CScale* range, INT_PTR* nulls);
+  // The item for a reading pass: the item's object, or a view of a plain
+  // item that stays valid for the next kPlainViews - 1 views. NULL outside
+  // the list.
+  QVGraphData* ViewItem(int index);
+  static constexpr UINT kPlainViews = 64;
+  // The style of a fresh item.
+  static const QVGraphStyle& PlainStyle();
+  // Whether the item is what a plain array item can stand for.
+  static BOOL IsPlainItem(QVGraphData* item);
+
 private:
+  enum : BYTE {
+    kNullFlag = 1,
+    // The hi/lo range holds the value alone; without it, it is clean.
+    kRangedFlag = 2,
+    // The item lives in Objects.
+    kObjectFlag = 4,
+  };
+
   QVGraphData* LookUpItem(int index);
   // Position of item index (< item count), walking from the nearest of head,
   // cursor and tail; the cursor then names it.
   POSITION Seek(UINT index);
   QVGraphData* ElementAt(int index);
   void AppendItems(UINT count);
+  // Appends items as GetItem with create does; answers the index's position.
+  UINT MakeRoom(int index);
+  CObList& ObjectNodes();
+  void MakeObjectList();
+  // The object of an array item, made from its plain state when it has none.
+  QVGraphData* ObjectAt(UINT index);
+  void LoadPlainItem(QVGraphData& item, UINT index) const;
+  // The item becomes the object of the index, deleting the one it replaces.
+  void PutObject(UINT index, QVGraphData* item);
+  // Renumbers the objects: the one at from goes to to, the others move by shift.
+  void MoveObjects(UINT from, UINT to, int shift);
+  // Appends an item just loaded, which nothing else refers to: kept as
+  // values when it is plain.
+  void AdoptLoaded(QVGraphData* item);
+  void DeleteArrayItems();
+  void IncludeInRange(double value, BYTE flags);
+  void ExcludeFromRange(double value, BYTE flags);
+  void SerializeArrayItems(CArchive& ar);
 
   QVGraphStyle GraphStyle;
   QVGraphAnnotationList AnnotationList;
@@ -88,4 +175,45 @@ private:
   // Views handed out by a dynamic list, reused in turn.
   std::unique_ptr<QVGDynamicElement[]> ElementViews;
   UINT NextView = 0;
+
+  BOOL ObjectList = FALSE;
+  std::vector<double> Values;
+  std::vector<BYTE> Flags;
+  std::unordered_map<UINT, QVGraphData*> Objects;
+  // The kept range of the plain items; a value that leaves it at its edge
+  // marks it stale until it is next asked for.
+  CScale PlainRange;
+  INT_PTR PlainNulls = 0;
+  BOOL PlainRangeStale = FALSE;
+  std::unique_ptr<QVGraphData[]> PlainViews;
+  UINT NextPlainView = 0;
 };
+
+template <class F>
+void QVGraphDataList::VisitValues(INT_PTR first, INT_PTR last, F f) {
+  if (first > last) return;
+  if (Dynamic_Data) {
+    for (INT_PTR i = first; i <= last; ++i) {
+      QVGraphData* item = GetItem((int)i, FALSE);
+      f(item->GetValue(FALSE), item->IsNull(), item);
+    }
+    return;
+  }
+  if (IsObjectList()) {
+    POSITION pos = CObList::FindIndex(first);
+    for (INT_PTR i = first; i <= last && pos; ++i) {
+      auto* item = static_cast<QVGraphData*>(CObList::GetNext(pos));
+      f(item->GetValue(FALSE), item->IsNull(), item);
+    }
+    return;
+  }
+  for (INT_PTR i = first; i <= last; ++i) {
+    const BYTE flags = Flags[(size_t)i];
+    if (flags & kObjectFlag) {
+      QVGraphData* item = Objects.find((UINT)i)->second;
+      f(item->GetValue(FALSE), item->IsNull(), item);
+    } else {
+      f(Values[(size_t)i], (BOOL)(flags & kNullFlag), (QVGraphData*)nullptr);
+    }
+  }
+}

@@ -1,5 +1,7 @@
 #include "lxchart/model/qvgraphstyle.h"
 
+#include <cstring>
+
 #include "platform/core/archive.h"
 
 IMPLEMENT_SERIAL(QVGraphStyle, CObject, VERSIONABLE_SCHEMA | 1)
@@ -46,6 +48,17 @@ void QVGraphStyle::Copy(const QVGraphStyle& other) {
   XAngle = other.XAngle;
   YAngle = other.YAngle;
   ZAngle = other.ZAngle;
+}
+
+BOOL QVGraphStyle::SameAs(const QVGraphStyle& other) const {
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  return Style == other.Style && StyleA == other.StyleA && StyleB == other.StyleB && StyleC == other.StyleC &&
+         ComponentStyle == other.ComponentStyle && FrameWidth == other.FrameWidth &&
+         RGBFrameColor == other.RGBFrameColor && RGBColorA == other.RGBColorA && RGBColorB == other.RGBColorB &&
+         RGBGridColor == other.RGBGridColor && same(MaxHeight, other.MaxHeight) && same(MaxDepth, other.MaxDepth) &&
+         same(MaxWidth, other.MaxWidth) && same(Angle, other.Angle) && same(XAngle, other.XAngle) &&
+         same(YAngle, other.YAngle) && same(ZAngle, other.ZAngle) && ObjectName == other.ObjectName &&
+         BitmapName == other.BitmapName && Image == other.Image;
 }
 
 void QVGraphStyle::Serialize(CArchive& ar) {

@@ -113,6 +113,8 @@ public:
 
   // Every field but Modified.
   void Copy(const QVGraphStyle& other);
+  // Whether every field Copy copies is equal; doubles compare by their bits.
+  BOOL SameAs(const QVGraphStyle& other) const;
   void Serialize(CArchive& ar) override;
 
   // Style

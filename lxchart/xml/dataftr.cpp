@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lxchart/xml/oblistftr.h"
+#include "lxcore/factory/ftrfactory.h"
 #include "lxchart/xml/valueftr.h"
 #include "lxchart/xml/xmlvalues.h"
 
@@ -101,19 +102,57 @@ void QVGraphDynamicDataFTR::XMLSerialize(IXMLArchive& ar) {
   for (UINT i = 0; i < (UINT)ranges.size(); ++i) d.SetElementHiLo(i, ranges[i]);
 }
 
+namespace {
+
+// The items of a list that holds them in arrays, written as the object list
+// they stand for: a plain item through a view of it.
+class ArrayItemsFTR : public CXMLSerializeImp {
+public:
+  explicit ArrayItemsFTR(QVGraphDataList& list) : CXMLSerializeImp("ObList"), m_list(list) {}
+  void GetElementType(char* buffer) override {
+    if (buffer) strcpy(buffer, "CObList");
+  }
+  void XMLSerialize(IXMLArchive& archive) override {
+    const int count = (int)m_list.GetCount();
+    archive.WriteInt("Size", count);
+    char name[32];
+    for (int i = 0; i < count; ++i) {
+      CObject* item = m_list.ViewItem(i);
+      snprintf(name, sizeof name, "Element%d", i);
+      archive.OpenElement(name, 0);
+      XMLSerializeObject(&archive, &item);
+      archive.CloseElement(name);
+    }
+  }
+
+private:
+  QVGraphDataList& m_list;
+};
+
+void WriteArrayItems(IXMLArchive& ar, const char* key, QVGraphDataList& list) {
+  CFTRFactory& factory = GetFTRFactory();
+  for (int i = 0; i < (int)list.GetCount(); ++i)
+    if (CObject* item = list.ViewItem(i); !factory.LookupCreator(item->GetRuntimeClass())) ThrowNoXMLForm(item, key);
+  ArrayItemsFTR formatter(list);
+  ar.WriteObject(key, formatter.GetXMLSerialize());
+}
+
+}  // namespace
+
 void QVGraphDataListFTR::XMLSerialize(IXMLArchive& ar) {
   QVGraphDataList& l = *m_pQVGraphDataList;
-  CObList& items = l;
   if (ar.IsStoring()) {
-    WriteOwnedList(ar, "GraphDataList", items, RUNTIME_CLASS(QVGraphData));
+    if (l.IsObjectList())
+      WriteOwnedList(ar, "GraphDataList", l, RUNTIME_CLASS(QVGraphData));
+    else
+      WriteArrayItems(ar, "GraphDataList", l);
   } else {
     CObList loaded(10);
     if (ReadOwnedList(ar, "GraphDataList", loaded, RUNTIME_CLASS(QVGraphData))) {
       // For a dynamic group this drops the fresh buffer the list was made
       // with: the stored one takes its place.
       l.RemoveAll();
-      items.AddTail(&loaded);
-      loaded.RemoveAll();
+      while (!loaded.IsEmpty()) l.AdoptLoaded(static_cast<QVGraphData*>(loaded.RemoveHead()));
     }
   }
   XMLSerializeOwnedList(ar, "AnnotationList", l.AnnotationList, RUNTIME_CLASS(QVGraphAnnotation));
@@ -122,7 +161,8 @@ void QVGraphDataListFTR::XMLSerialize(IXMLArchive& ar) {
   XMLInt(ar, "Dynamic_Data", dynamic);
   if (ar.IsLoading()) {
     // A dynamic group is read through its head buffer.
-    if (dynamic && !l.IsEmpty() && !l.CObList::GetHead()->IsKindOf(RUNTIME_CLASS(QVGraphDynamicData)))
+    if (dynamic) l.MakeObjectList();
+    if (dynamic && !l.CObList::IsEmpty() && !l.CObList::GetHead()->IsKindOf(RUNTIME_CLASS(QVGraphDynamicData)))
       throw new CXMLArchiveException(CArchiveException::badClass, "A dynamic group holds no buffer at its head.");
     l.SetDynamic(dynamic);
     l.ResetCursor();

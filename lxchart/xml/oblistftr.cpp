@@ -43,16 +43,12 @@ void DeleteListItems(CObList& list) {
   while (!list.IsEmpty()) delete list.RemoveHead();
 }
 
-namespace {
-
-[[noreturn]] void ThrowNoXMLForm(const CObject* object, const char* key) {
+void ThrowNoXMLForm(const CObject* object, const char* key) {
   std::string text = std::string("An item of \"") + key + "\" ";
   text += object ? std::string("of class ") + object->GetRuntimeClass()->m_lpszClassName + " has no XML form."
                  : std::string("is missing.");
   throw new CXMLArchiveException(CArchiveException::badClass, text.c_str());
 }
-
-}  // namespace
 
 void WriteOwnedList(IXMLArchive& archive, const char* key, CObList& list, const CRuntimeClass* kind) {
   CFTRFactory& factory = GetFTRFactory();

@@ -86,6 +86,9 @@ LXAPI BOOL ReadOwnedList(IXMLArchive& archive, const char* key, CObList& loaded,
 // old items and keeps those read; without the key the list stays as it was.
 LXAPI BOOL XMLSerializeOwnedList(IXMLArchive& archive, const char* key, CObList& list, const CRuntimeClass* kind);
 
+// What WriteOwnedList raises for a NULL item or one without a formatter.
+[[noreturn]] LXAPI void ThrowNoXMLForm(const CObject* object, const char* key);
+
 // Deletes every item of a list of objects.
 LXAPI void DeleteListItems(CObList& list);
 

@@ -230,6 +230,12 @@ void CArchive::WriteObject(const CObject* object) {
   const_cast<CObject*>(object)->Serialize(*this);
 }
 
+void CArchive::WriteNewObject(const CRuntimeClass* cls) {
+  if (!IsStoring()) ThrowArchive(CArchiveException::readOnly);
+  WriteClass(cls);
+  ++m_nMapCount;
+}
+
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag) {
   if (!IsLoading()) ThrowArchive(CArchiveException::writeOnly);
   WORD tag;

@@ -74,6 +74,10 @@ public:
   }
 
   void WriteObject(const CObject* object);
+  // Begins an object of the class that has no address of its own, so that
+  // nothing refers back to it: the caller then writes what its Serialize
+  // would. It takes an object index as WriteObject's objects do.
+  void WriteNewObject(const CRuntimeClass* cls);
   // Raises badClass when the object is not of the requested class (NULL: any).
   CObject* ReadObject(const CRuntimeClass* requested);
   // For a caller that takes ownership of what it reads: a reference back to an

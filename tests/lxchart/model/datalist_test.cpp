@@ -48,16 +48,16 @@ TEST(QVGraphDataList, GetItemCreatesOnlyWhenAsked) {
 
   QVGraphData* last = list.GetItem(5, TRUE);
   EXPECT_EQ(list.GetCount(), 6);
-  EXPECT_EQ(last, list.CObList::GetTail());
+  EXPECT_EQ(last, list.GetTail());
   EXPECT_TRUE(last->IsNull());
   EXPECT_EQ(GraphErrorOf([&] { list.GetItem(6, FALSE); }), QVGERR_INDEX_RANGE);
   EXPECT_EQ(list.GetItem(-1), last);
-  EXPECT_EQ(list.GetItem(-2), list.CObList::GetHead());
+  EXPECT_EQ(list.GetItem(-2), list.GetHead());
 
   QVGraphDataList single;
   QVGraphData* created = single.GetItem(-1, TRUE);
   EXPECT_EQ(single.GetCount(), 1);
-  EXPECT_EQ(created, single.CObList::GetHead());
+  EXPECT_EQ(created, single.GetHead());
 }
 
 TEST(QVGraphDataList, AnyAccessOrderReachesTheRightItem) {

@@ -76,7 +76,7 @@ TEST(QVGDataManager, HiddenGroupsAreMissingToLookUps) {
   EXPECT_EQ(manager.GetGroup(2, FALSE)->GetStyle()->GetHighlight(), 0x700u);
   auto* hidden = static_cast<QVGraphDataList*>(manager.GetGroupList()->GetAt(manager.GetGroupList()->FindIndex(1)));
   EXPECT_EQ(hidden->GetStyle()->GetHighlight(), 0u);
-  EXPECT_EQ(static_cast<QVGraphData*>(hidden->CObList::GetHead())->GetStyle()->GetHighlight(), 0u);
+  EXPECT_EQ(static_cast<QVGraphData*>(hidden->GetHead())->GetStyle()->GetHighlight(), 0u);
 }
 
 TEST(QVGDataManager, ApplyStyleCoversOnlyItsRange) {
