@@ -103,6 +103,10 @@ void FillSpan(Target& t, const Paint& p, int y, int64_t x0, int64_t x1, size_t& 
 
 void FillRect(Target& t, const Paint& p, int64_t left, int64_t top, int64_t right, int64_t bottom) {
   if (p.none || !t.surface) return;
+  // Bars of less than a pixel fill no row: leave before visiting them.
+  left = std::max<int64_t>(left, t.cl);
+  right = std::min<int64_t>(right, t.cr);
+  if (left >= right) return;
   int y0 = (int)std::max<int64_t>(top, t.ct), y1 = (int)std::min<int64_t>(bottom, t.cb);
   size_t hint = 0;
   for (int y = y0; y < y1; ++y) FillSpan(t, p, y, left, right, hint);
