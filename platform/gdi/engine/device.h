@@ -1,6 +1,7 @@
 #pragma once
 // What an HDC points at: the drawing state, the saved states, the path under
 // construction, the device's capabilities and where its pixels go.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,11 @@ Region DeviceBounds(Device& d);
 // Adds a call to a recording context's log; logical and device values as given.
 void Record(Device& d, const char* name, std::vector<LONG> logical, std::vector<LONG> device,
             const char* text = nullptr, int textLength = -1);
+// The same for arguments listed in place: nothing is built unless recording.
+inline void Record(Device& d, const char* name, std::initializer_list<LONG> logical,
+                   std::initializer_list<LONG> device, const char* text = nullptr, int textLength = -1) {
+  if (d.log) Record(d, name, std::vector<LONG>(logical), std::vector<LONG>(device), text, textLength);
+}
 // Logical coordinates of points, with their device counterparts.
 void RecordPoints(Device& d, const char* name, const POINT* pts, size_t n, std::vector<LONG> extra = {});
 
