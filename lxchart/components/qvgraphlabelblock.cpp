@@ -332,17 +332,7 @@ void QVGraphLabelBlock::Serialize(CArchive& ar) {
       static_cast<QVGraphLabel*>(Members.GetNext(pos))->SetParentBlock(this);
   } else {
     RemoveAllLabels();
-    Members.Serialize(ar);
-    // Only labels may be members; anything else is a damaged archive.
-    bool valid = true;
-    for (POSITION pos = Members.GetHeadPosition(); pos;) {
-      CObject* member = Members.GetNext(pos);
-      if (member == nullptr || !member->IsKindOf(RUNTIME_CLASS(QVGraphLabel))) valid = false;
-    }
-    if (!valid) {
-      while (!Members.IsEmpty()) delete Members.RemoveHead();
-      AfxThrowArchiveException(CArchiveException::badClass);
-    }
+    ar.ReadOwnedList(Members, RUNTIME_CLASS(QVGraphLabel));
     LONG title, check, log;
     ar >> title >> check >> log;
     BlockTitle = title;

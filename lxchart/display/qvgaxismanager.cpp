@@ -222,17 +222,9 @@ void QVGAxisManager::Serialize(CArchive& ar) {
     return;
   }
   CObList loaded;
-  try {
-    loaded.Serialize(ar);
-  } catch (...) {
-    while (!loaded.IsEmpty()) delete loaded.RemoveHead();
-    throw;
-  }
-  // Every child must be a component, and there is one per role.
-  BOOL valid = loaded.GetCount() == kRoles;
-  for (POSITION pos = loaded.GetHeadPosition(); pos && valid;)
-    valid = dynamic_cast<QVGraphComponent*>(loaded.GetNext(pos)) != nullptr;
-  if (!valid) {
+  ar.ReadOwnedList(loaded, RUNTIME_CLASS(QVGraphComponent));
+  // There is one child per role.
+  if (loaded.GetCount() != kRoles) {
     while (!loaded.IsEmpty()) delete loaded.RemoveHead();
     AfxThrowArchiveException(CArchiveException::badIndex);
   }

@@ -135,23 +135,8 @@ void QVGCompoundComponent::Serialize(CArchive& ar) {
     return;
   }
   CObList loaded;
-  try {
-    loaded.Serialize(ar);
-  } catch (...) {
-    while (!loaded.IsEmpty()) delete loaded.RemoveHead();
-    throw;
-  }
-  bool damaged = false;
-  while (!loaded.IsEmpty()) {
-    CObject* object = loaded.RemoveHead();
-    if (object && object->IsKindOf(RUNTIME_CLASS(QVGraphComponent)))
-      AddComponent(static_cast<QVGraphComponent*>(object));
-    else {
-      delete object;
-      damaged = true;
-    }
-  }
-  if (damaged) AfxThrowArchiveException(CArchiveException::badClass);
+  ar.ReadOwnedList(loaded, RUNTIME_CLASS(QVGraphComponent));
+  while (!loaded.IsEmpty()) AddComponent(static_cast<QVGraphComponent*>(loaded.RemoveHead()));
   LONG v[10];
   for (LONG& value : v) ar >> value;
   TopLevel = v[0];

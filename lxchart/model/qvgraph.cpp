@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "lxchart/model/qvgcompoundcomponent.h"
-#include "lxchart/model/qvgdynamicdatamanager.h"
+#include "lxchart/model/qvgdatamanager.h"
+#include "lxchart/model/qvgraphdatalist.h"
 #include "lxchart/model/qvgraphcomponent.h"
+#include "lxchart/model/qvgraphload.h"
 #include "platform/core/exceptions.h"
 
 IMPLEMENT_SERIAL(QVGraph, CObject, VERSIONABLE_SCHEMA | 1)
@@ -214,28 +216,15 @@ void QVGraph::SerializeComponents(CArchive& ar) {
   }
   // Loaded components are appended to those already in the list.
   CObList loaded;
-  try {
-    loaded.Serialize(ar);
-  } catch (...) {
-    while (!loaded.IsEmpty()) delete loaded.RemoveHead();
-    throw;
-  }
-  while (!loaded.IsEmpty()) {
-    CObject* object = loaded.RemoveHead();
-    if (!object || !object->IsKindOf(RUNTIME_CLASS(QVGraphComponent))) {
-      delete object;
-      while (!loaded.IsEmpty()) delete loaded.RemoveHead();
-      AfxThrowArchiveException(CArchiveException::badClass);
-    }
-    AddComponent(static_cast<QVGraphComponent*>(object));
-  }
+  ar.ReadOwnedList(loaded, RUNTIME_CLASS(QVGraphComponent));
+  while (!loaded.IsEmpty()) AddComponent(static_cast<QVGraphComponent*>(loaded.RemoveHead()));
   m_componentsInvalidated = TRUE;
 }
 
 void QVGraph::Serialize(CArchive& ar) {
-  SerializeComponents(ar);
-  m_style.Serialize(ar);
   if (ar.IsStoring()) {
+    SerializeComponents(ar);
+    m_style.Serialize(ar);
     // A chart without a data manager stores the archive of an empty one.
     QVGDataManager empty;
     QVGDataManager* manager = m_manager ? m_manager : &empty;
@@ -246,32 +235,39 @@ void QVGraph::Serialize(CArchive& ar) {
     ar << (LONG)m_countryCode;
     return;
   }
-  if (!m_manager) {
-    m_manager = IsDynamic() ? new QVGDynamicDataManager : new QVGDataManager;
-    m_managerOwned = TRUE;
+  // The components come first in the archive and are appended as they are
+  // read; should anything after them fail, they go again.
+  POSITION lastKept = m_components.GetTailPosition();
+  BOOL invalidated = m_componentsInvalidated;
+  try {
+    SerializeComponents(ar);
+    QVGraphLoad load(*this);
+    load.style.Serialize(ar);
+    // The archive's texts replace the chart's: appended, the older text of a
+    // code would shadow the loaded one.
+    load.annotations.Serialize(ar);
+    load.annotationsRead = TRUE;
+    LONG backgroundDraw, isEmpty, defaultGroup, groups;
+    ar >> backgroundDraw >> isEmpty >> defaultGroup;
+    load.backgroundDraw = backgroundDraw;
+    load.isEmpty = isEmpty;
+    load.defaultGroup = defaultGroup;
+    ar >> groups;
+    // Every data list takes some bytes; a count beyond what is left is damage.
+    if (groups < 0 || (ULONGLONG)groups > ar.GetRemaining()) AfxThrowArchiveException(CArchiveException::badIndex);
+    load.groupsRead = TRUE;
+    for (LONG g = 0; g < groups; ++g) {
+      QVGraphDataList* list = load.Manager().CreateDataList();
+      load.groups.AddTail(list);
+      list->Serialize(ar);
+    }
+    LONG countryCode;
+    ar >> countryCode;
+    load.countryCode = countryCode;
+    load.Commit();
+  } catch (...) {
+    while (m_components.GetTailPosition() != lastKept) delete m_components.RemoveTail();
+    m_componentsInvalidated = invalidated;
+    throw;
   }
-  // The archive's texts replace the chart's: appended, the older text of a
-  // code would shadow the loaded one.
-  m_manager->GetAnnotationList()->RemoveAll();
-  m_manager->GetAnnotationList()->Serialize(ar);
-  LONG backgroundDraw, isEmpty, defaultGroup, groups;
-  ar >> backgroundDraw >> isEmpty >> defaultGroup;
-  m_backgroundDraw = backgroundDraw;
-  m_isEmpty = isEmpty;
-  m_manager->SetDefaultGroup(defaultGroup);
-  CPtrList* groupList = m_manager->GetGroupList();
-  while (!groupList->IsEmpty()) delete static_cast<QVGraphDataList*>(groupList->RemoveHead());
-  m_manager->ResetGroupCursor();
-  ar >> groups;
-  // Every data list takes some bytes; a count beyond what is left is damage.
-  if (groups < 0 || (ULONGLONG)groups > ar.GetRemaining()) AfxThrowArchiveException(CArchiveException::badIndex);
-  for (LONG g = 0; g < groups; ++g) {
-    QVGraphDataList* list = m_manager->CreateDataList();
-    m_manager->GetGroupList()->AddTail(list);
-    list->Serialize(ar);
-  }
-  LONG countryCode;
-  ar >> countryCode;
-  m_countryCode = countryCode;
-  m_componentsInvalidated = TRUE;
 }

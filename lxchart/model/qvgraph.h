@@ -62,6 +62,7 @@ enum QVGComponentType {
 class LXAPI QVGraph : public CObject {
   DECLARE_SERIAL(QVGraph)
   friend class QVGraphFTR;
+  friend class QVGraphLoad;
 public:
   QVGraph();
   // A NULL manager is allowed: every data operation then answers 0 or nothing.

@@ -2,7 +2,6 @@
 
 #include "lxchart/model/templatetext.h"
 #include "platform/core/archive.h"
-#include "platform/core/exceptions.h"
 #include "platform/core/stdiofile.h"
 
 IMPLEMENT_SERIAL(QVGraphAnnotationList, CObList, 1)
@@ -43,12 +42,7 @@ void QVGraphAnnotationList::Serialize(CArchive& ar) {
   // Appending to what the list held would leave the older text of a code in
   // front, where GetAnnotation finds it.
   RemoveAll();
-  DWORD_PTR count = ar.ReadCount();
-  while (count--) {
-    CObject* annotation = ar.ReadNewObject(RUNTIME_CLASS(QVGraphAnnotation));
-    if (!annotation) ar.ThrowArchive(CArchiveException::badIndex);
-    AddTail(annotation);
-  }
+  ar.ReadOwnedList(*this, RUNTIME_CLASS(QVGraphAnnotation));
 }
 
 void QVGraphAnnotationList::WriteTemplate(CStdioFile* file) {

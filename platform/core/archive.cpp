@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/core/lists.h"
+
 namespace {
 
 constexpr WORD kNullTag = 0;
@@ -305,6 +307,21 @@ CObject* CArchive::LoadObject(const CRuntimeClass* requested, bool allowReferenc
   }
   m_nObjectSchema = saved;
   return object;
+}
+
+void CArchive::ReadOwnedList(CObList& list, const CRuntimeClass* requested) {
+  CObList loaded;
+  try {
+    for (DWORD_PTR count = ReadCount(); count--;) {
+      CObject* object = ReadNewObject(requested);
+      if (!object) ThrowArchive(CArchiveException::badIndex);
+      loaded.AddTail(object);
+    }
+  } catch (...) {
+    while (!loaded.IsEmpty()) delete loaded.RemoveHead();
+    throw;
+  }
+  list.AddTail(&loaded);
 }
 
 void CArchive::WriteCount(DWORD_PTR count) {

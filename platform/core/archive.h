@@ -8,6 +8,7 @@
 #include "platform/core/file.h"
 
 class CDocument;
+class CObList;
 
 class LXAPI CArchive {
 public:
@@ -84,6 +85,13 @@ public:
   // object loaded earlier raises badIndex, so that no two owners share one.
   // The null reference still answers NULL.
   CObject* ReadNewObject(const CRuntimeClass* requested);
+  // The elements of a list that owns them (the count, then each object),
+  // appended to list. Each must be a new object of the requested class: a
+  // reference to an object read before (one already placed, or one still
+  // being read, which would make a cycle) and the null reference raise
+  // badIndex. On any failure the objects read are deleted and list holds
+  // what it held before.
+  void ReadOwnedList(CObList& list, const CRuntimeClass* requested);
   void WriteClass(const CRuntimeClass* cls);
   CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);
   // Counts a WORD, or 0xFFFF and a DWORD; ReadCount rejects a count larger

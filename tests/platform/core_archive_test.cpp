@@ -41,6 +41,23 @@ class CArchiveDynamic : public CObject {
 };
 IMPLEMENT_DYNCREATE(CArchiveDynamic, CObject)
 
+// Owns its children, as the chart's component lists do.
+class CArchiveNode : public CObject {
+  DECLARE_SERIAL(CArchiveNode)
+public:
+  ~CArchiveNode() override {
+    while (!m_children.IsEmpty()) delete m_children.RemoveHead();
+  }
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring())
+      m_children.Serialize(ar);
+    else
+      ar.ReadOwnedList(m_children, RUNTIME_CLASS(CArchiveNode));
+  }
+  CObList m_children;
+};
+IMPLEMENT_SERIAL(CArchiveNode, CObject, 1)
+
 namespace {
 
 typedef std::vector<BYTE> Bytes;
@@ -284,6 +301,49 @@ TEST(ArchiveDamage, CorruptedArchivesRaise) {
               ar >> s;
             }),
             CArchiveException::endOfFile);
+}
+
+TEST(ArchiveOwnedLists, EveryElementMustBeANewObjectOfTheClass) {
+  CArchiveNode a, b, holder;
+  CArchiveVersioned other;
+  auto listOf = [](std::initializer_list<CObject*> items) {
+    return Store([&](CArchive& ar) {
+      CObList list;
+      for (CObject* item : items) list.AddTail(item);
+      list.Serialize(ar);
+    });
+  };
+  // A node that holds itself: storing writes a reference back to it.
+  holder.m_children.AddTail(&holder);
+  Bytes cycle = Store([&](CArchive& ar) { ar << &holder; });
+  holder.m_children.RemoveAll();
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    int cause;
+  } cases[] = {
+      {"two new objects", listOf({&a, &b}), -1},
+      {"an object twice", listOf({&a, &b, &a}), CArchiveException::badIndex},
+      {"a null element", listOf({&a, nullptr}), CArchiveException::badIndex},
+      {"another class", listOf({&a, &other}), CArchiveException::badClass},
+      {"cut short", [&] {
+         Bytes whole = listOf({&a, &b});
+         return Bytes(whole.begin(), whole.end() - 3);
+       }(), CArchiveException::endOfFile},
+  };
+  for (const Case& c : cases) {
+    CArchiveNode existing;
+    CObList list;
+    list.AddTail(&existing);
+    EXPECT_EQ(LoadCause(c.bytes, [&](CArchive& ar) { ar.ReadOwnedList(list, RUNTIME_CLASS(CArchiveNode)); }), c.cause)
+        << c.what;
+    // A failed read leaves the list as it was; the sanitizer run sees every
+    // object read on the way deleted once.
+    EXPECT_EQ(list.GetCount(), c.cause == -1 ? 3 : 1) << c.what;
+    EXPECT_EQ(list.RemoveHead(), &existing) << c.what;
+    while (!list.IsEmpty()) delete list.RemoveHead();
+  }
+  EXPECT_EQ(LoadCause(cycle, [](CArchive& ar) { delete ar.ReadObject(nullptr); }), CArchiveException::badIndex);
 }
 
 TEST(ArchiveDamage, TypedExtractionChecksTheClass) {
