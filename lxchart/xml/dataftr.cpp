@@ -182,10 +182,19 @@ void QVGDataManagerFTR::XMLSerializeGroups(IXMLArchive& ar, QVGDataManager& mana
     }
     return;
   }
-  int count = 0;
-  if (!ar.ReadInt(countKey, &count, 0)) return;
-  if (count < 0) throw new CXMLArchiveException(CArchiveException::badIndex, "The number of groups is negative.");
   CPtrList loaded(10);
+  if (!ReadGroups(ar, manager, countKey, loaded)) return;
+  manager.DeleteGroups();
+  manager.Groups.AddTail(&loaded);
+  manager.ResetGroupCursor();
+}
+
+BOOL QVGDataManagerFTR::ReadGroups(IXMLArchive& ar, QVGDataManager& manager, const char* countKey, CPtrList& loaded) {
+  int count = 0;
+  if (!ar.ReadInt(countKey, &count, 0)) return FALSE;
+  if (count < 0) throw new CXMLArchiveException(CArchiveException::badIndex, "The number of groups is negative.");
+  char name[32];
+  const POSITION lastKept = loaded.GetTailPosition();
   try {
     // Every group must be present, so the loop ends with the document.
     for (int i = 0; i < count; ++i) {
@@ -198,12 +207,10 @@ void QVGDataManagerFTR::XMLSerializeGroups(IXMLArchive& ar, QVGDataManager& mana
       list.release();
     }
   } catch (...) {
-    while (!loaded.IsEmpty()) delete static_cast<QVGraphDataList*>(loaded.RemoveHead());
+    while (loaded.GetTailPosition() != lastKept) delete static_cast<QVGraphDataList*>(loaded.RemoveTail());
     throw;
   }
-  manager.DeleteGroups();
-  manager.Groups.AddTail(&loaded);
-  manager.ResetGroupCursor();
+  return TRUE;
 }
 
 void QVGDataManagerFTR::XMLSerialize(IXMLArchive& ar) {

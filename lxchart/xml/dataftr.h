@@ -55,6 +55,11 @@ public:
   // stored group has been read; each is made by the manager's CreateDataList.
   static void XMLSerializeGroups(quorvane::plinth::IXMLArchive& archive, QVGDataManager& manager,
                                  const char* countKey);
+  // Loading only: the stored groups appended to loaded (of QVGraphDataList*),
+  // each made by the manager's CreateDataList; FALSE when the document has no
+  // count. On failure the lists read are deleted again.
+  static BOOL ReadGroups(quorvane::plinth::IXMLArchive& archive, QVGDataManager& manager, const char* countKey,
+                         CPtrList& loaded);
 
 private:
   QVGDataManager*& m_pQVGDataManager;

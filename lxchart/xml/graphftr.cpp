@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "lxchart/model/qvgraphcomponent.h"
+#include "lxchart/model/qvgraphload.h"
 #include "lxchart/xml/dataftr.h"
 #include "lxchart/xml/oblistftr.h"
 #include "lxchart/xml/valueftr.h"
@@ -36,23 +37,36 @@ void QVGraphFTR::XMLSerializeComponents(IXMLArchive& ar) {
 
 void QVGraphFTR::XMLSerialize(IXMLArchive& ar) {
   QVGraph& g = *m_pQVGraph;
+  if (ar.IsLoading()) {
+    LoadAside(ar);
+    return;
+  }
   XMLSerializeComponents(ar);
   XMLMember<QVGraphStyleFTR>(ar, "GraphStyle", g.m_style);
-  // A chart without a data manager stores the content of an empty one, and
-  // gets one of its kind when it loads.
+  // A chart without a data manager stores the content of an empty one.
   QVGDataManager empty;
   QVGDataManager* manager = g.m_manager ? g.m_manager : &empty;
-  if (ar.IsLoading() && !g.m_manager) {
-    g.m_manager = manager = g.IsDynamic() ? new QVGDynamicDataManager : new QVGDataManager;
-    g.m_managerOwned = TRUE;
-  }
   XMLSerializeOwnedList(ar, "GraphAnnotationList", *manager->GetAnnotationList(), RUNTIME_CLASS(QVGraphAnnotation));
   XMLInt(ar, "BackgroundDraw", g.m_backgroundDraw);
   XMLInt(ar, "IsEmpty", g.m_isEmpty);
   int defaultGroup = manager->GetDefaultGroup();
   XMLInt(ar, "DefaultGroup", defaultGroup);
-  manager->SetDefaultGroup(defaultGroup);
   QVGDataManagerFTR::XMLSerializeGroups(ar, *manager, "DataListCount");
   XMLInt(ar, "CountryCode", g.m_countryCode);
-  if (ar.IsLoading()) g.m_componentsInvalidated = TRUE;
+}
+
+void QVGraphFTR::LoadAside(IXMLArchive& ar) {
+  QVGraphLoad load(*m_pQVGraph);
+  XMLMember<QVGraphStyleFTR>(ar, "GraphStyle", load.style);
+  load.annotationsRead = ReadOwnedList(ar, "GraphAnnotationList", load.annotations, RUNTIME_CLASS(QVGraphAnnotation));
+  XMLInt(ar, "BackgroundDraw", load.backgroundDraw);
+  XMLInt(ar, "IsEmpty", load.isEmpty);
+  XMLInt(ar, "DefaultGroup", load.defaultGroup);
+  load.groupsRead = QVGDataManagerFTR::ReadGroups(ar, load.Manager(), "DataListCount", load.groups);
+  XMLInt(ar, "CountryCode", load.countryCode);
+  // Reading is by name, so the components can come last: they replace the
+  // chart's only when their whole list has been read, and nothing after them
+  // can fail.
+  XMLSerializeComponents(ar);
+  load.Commit();
 }

@@ -14,6 +14,10 @@ public:
   virtual void XMLSerializeComponents(quorvane::plinth::IXMLArchive& archive);
 
 private:
+  // Everything but the components is read aside, so that a document that
+  // fails part-way leaves the chart exactly as it was.
+  void LoadAside(quorvane::plinth::IXMLArchive& archive);
+
   QVGraph*& m_pQVGraph;
 };
 

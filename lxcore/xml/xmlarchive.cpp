@@ -233,8 +233,9 @@ void CXMLArchive::LoadFromText(const char* text, size_t length) {
   impl.Push(pugi::xml_node(), false, nullptr);
   impl.document.reset();
   if (length > kMaxDocumentBytes) ThrowXml(CArchiveException::bufferFull, "The document is too large.", impl.fileName);
-  // Line ends inside values stay as they were written.
-  unsigned options = pugi::parse_default & ~pugi::parse_eol;
+  // Line ends inside values stay as they were written, and so does a value
+  // of blanks only, such as a title of one blank.
+  unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
   pugi::xml_parse_result result = impl.document.load_buffer(text ? text : "", text ? length : 0, options);
   if (!result) {
     impl.document.reset();

@@ -337,6 +337,8 @@ TEST(XMLArchive, StringFlagsDecideEmptyValuesAndWhiteSpace) {
   out.WriteString("EmptyDropped", "", 0);
   out.WriteString("Trimmed", "  a b \r\n", 0);
   out.WriteString("Exact", "  a b \r\n", XML_STRING_EXACT);
+  out.WriteString("Blanks", " \t ", XML_STRING_EXACT);
+  out.WriteString("TrimmedBlanks", "  ", 0);
   CString text = out.SaveToText();
 
   CXMLArchive in(CXMLArchive::load);
@@ -349,6 +351,10 @@ TEST(XMLArchive, StringFlagsDecideEmptyValuesAndWhiteSpace) {
   EXPECT_STREQ(s, "a b");
   EXPECT_TRUE(in.ReadString("Exact", &s, 0));
   EXPECT_STREQ(s, "  a b \r\n");
+  EXPECT_TRUE(in.ReadString("Blanks", &s, 0));
+  EXPECT_STREQ(s, " \t ");
+  EXPECT_TRUE(in.ReadString("TrimmedBlanks", &s, 0));
+  EXPECT_STREQ(s, "");
 }
 
 TEST(XMLArchive, DamagedDocumentsRaiseCleanErrors) {

@@ -378,9 +378,10 @@ TEST(XMLChart, DamagedDocumentsRaise) {
   };
   for (const std::string& text : cases) {
     FullChart target;
+    const std::string before = SaveText(target.chart);
     EXPECT_TRUE(RaisesCleanly([&] { LoadText(target.chart, text); })) << text;
-    // Whatever was read, the chart stays usable.
-    SaveText(target.chart);
+    // Nothing of what was read before the damage stays in the chart.
+    EXPECT_TRUE(SaveText(target.chart) == before) << text;
   }
 }
 
