@@ -103,10 +103,20 @@ void StrokeThin(Device& d, const CosmeticPen& pen, size_t n, bool closed, PointA
   POINT first = at(0), prev = first;
   if (t.clipIsRect && pen.dashes.empty() && pen.rop == R2_COPYPEN) {
     uint32_t color = pen.mono ? ToMono(pen.color) : pen.color;
+    POINT back = prev;  // where the segment before this one started
+    bool retraceable = false;
     for (size_t i = 1; i < n; ++i) {
       POINT p = at(i);
       if (p.x == prev.x && p.y == prev.y) continue;
-      if (!DrawLineInside(t, color, prev.x, prev.y, p.x, p.y)) DrawLine(t, pen, prev.x, prev.y, p.x, p.y, counter);
+      // Straight back along an axis (a bar's outline narrower than a pixel):
+      // every pixel but the far end already has the colour.
+      if (retraceable && p.x == back.x && p.y == back.y && (p.x == prev.x || p.y == prev.y)) {
+        if (prev.x >= t.cl && prev.x < t.cr && prev.y >= t.ct && prev.y < t.cb) t.surface->Row(prev.y)[prev.x] = color;
+      } else if (!DrawLineInside(t, color, prev.x, prev.y, p.x, p.y)) {
+        DrawLine(t, pen, prev.x, prev.y, p.x, p.y, counter);
+      }
+      back = prev;
+      retraceable = true;
       prev = p;
     }
   } else {

@@ -274,6 +274,34 @@ TEST(GdiPng, SurfacesAreWrittenForPeopleToLookAt) {
   EXPECT_FALSE(LxSaveDCPng(s.dc.m_hDC, "/nonexistent-dir/x.png"));
 }
 
+TEST(GdiPens, RetracedSegmentsDrawTheirPixelsAsAnyLineDoes) {
+  // Polylines that go back over themselves along an axis, partly out of the
+  // surface, under a rectangular clip and under a clip of many bands.
+  const std::vector<POINT> lines[] = {
+      {{5, 5}, {5, 40}, {5, 5}, {30, 5}, {5, 5}, {5, 40}},
+      {{20, 40}, {20, 10}, {20, 40}, {20, 10}, {40, 10}, {40, 30}},
+      {{50, 50}, {70, 50}, {50, 50}, {50, 70}, {50, 50}},
+      {{-5, 20}, {10, 20}, {-5, 20}, {10, 25}, {10, 30}, {10, 25}}};
+  for (const auto& line : lines) {
+    MemorySurface fast(64, 64), general(64, 64);
+    CRgn most;  // all but one corner pixel, which no line reaches
+    most.CreateRectRgn(0, 0, 64, 64);
+    CRgn corner;
+    corner.CreateRectRgn(63, 0, 64, 1);
+    most.CombineRgn(&most, &corner, RGN_DIFF);
+    general.dc.SelectClipRgn(&most);
+    CPen red(PS_SOLID, 1, kRed);
+    for (MemorySurface* s : {&fast, &general}) {
+      s->dc.SelectObject(&red);
+      s->dc.Polyline(line.data(), (int)line.size());
+    }
+    general.dc.SelectClipRgn(nullptr);  // pixels outside the clip do not read back
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(fast.At(x, y), general.At(x, y)) << "line " << (&line - lines) << " at " << x << "," << y;
+  }
+}
+
 TEST(GdiShapes, AxisAlignedPolygonsFillAsTheScanFillsThem) {
   // Each box as its four corners (clockwise, counter-clockwise, closed or
   // not) against the same box with a corner repeated, which the general
