@@ -15,6 +15,7 @@
 #include "platform/core/object.h"
 #include "platform/core/oledate.h"
 #include "platform/core/path.h"
+#include "platform/core/replacingfile.h"
 #include "platform/core/resources.h"
 #include "platform/core/scan.h"
 #include "platform/core/stdiofile.h"

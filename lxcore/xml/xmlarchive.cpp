@@ -1,5 +1,7 @@
 #include "lxcore/xml/xmlarchive.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/file.h"
+#include "platform/core/replacingfile.h"
 
 namespace quorvane::plinth {
 
@@ -214,12 +217,25 @@ CXMLArchive::CXMLArchive(Mode mode) : IXMLArchive(mode == load), m_impl(std::mak
 
 CXMLArchive::~CXMLArchive() = default;
 
+namespace {
+
+std::atomic<size_t> g_maxDocumentBytes{CXMLArchive::kDefaultMaxDocumentBytes};
+
+}  // namespace
+
+void CXMLArchive::SetMaxDocumentBytes(size_t bytes) {
+  g_maxDocumentBytes = std::min<size_t>(bytes, kDefaultMaxDocumentBytes);
+}
+
+size_t CXMLArchive::GetMaxDocumentBytes() { return g_maxDocumentBytes; }
+
 void CXMLArchive::LoadFromFile(const char* path) {
   if (IsStoring()) AfxThrowArchiveException(CArchiveException::writeOnly, path);
   CFile file(path, CFile::modeRead | CFile::typeBinary);
   ULONGLONG length = file.GetLength();
   m_impl->fileName = path;
-  if (length > kMaxDocumentBytes) ThrowXml(CArchiveException::bufferFull, "The document is too large.", m_impl->fileName);
+  if (length > GetMaxDocumentBytes())
+    ThrowXml(CArchiveException::bufferFull, "The document is too large.", m_impl->fileName);
   std::string bytes((size_t)length, '\0');
   UINT read = length ? file.Read(bytes.data(), (UINT)length) : 0;
   bytes.resize(read);
@@ -232,7 +248,8 @@ void CXMLArchive::LoadFromText(const char* text, size_t length) {
   impl.frames.clear();
   impl.Push(pugi::xml_node(), false, nullptr);
   impl.document.reset();
-  if (length > kMaxDocumentBytes) ThrowXml(CArchiveException::bufferFull, "The document is too large.", impl.fileName);
+  if (length > GetMaxDocumentBytes())
+    ThrowXml(CArchiveException::bufferFull, "The document is too large.", impl.fileName);
   // Line ends inside values stay as they were written, and so does a value
   // of blanks only, such as a title of one blank.
   unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
@@ -270,14 +287,20 @@ CString CXMLArchive::SaveToText() const {
   if (IsLoading()) AfxThrowArchiveException(CArchiveException::readOnly, m_impl->fileName);
   StringWriter writer;
   m_impl->document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+  if (writer.text.size() > GetMaxDocumentBytes())
+    ThrowXml(CArchiveException::bufferFull,
+             "The document of " + std::to_string(writer.text.size()) + " bytes is larger than the " +
+                 std::to_string(GetMaxDocumentBytes()) + " bytes a reader accepts.",
+             m_impl->fileName);
   return CString(std::move(writer.text));
 }
 
 void CXMLArchive::SaveToFile(const char* path) const {
+  m_impl->fileName = path ? path : "";
   CString text = SaveToText();
-  CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+  LxReplacingFile file(path);
   file.Write((const char*)text, (UINT)text.GetLength());
-  file.Close();
+  file.Commit();
 }
 
 BOOL CXMLArchive::OpenElement(const char* name, UINT flags) {

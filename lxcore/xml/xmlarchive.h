@@ -39,8 +39,12 @@ protected:
 class LXAPI CXMLArchive : public IXMLArchive {
 public:
   enum Mode { store = 0, load = 1 };
-  // Larger documents are refused before they are read.
-  static constexpr size_t kMaxDocumentBytes = 128u << 20;
+  // The largest document that is read; larger ones are refused before they
+  // are read, and the writer refuses to make one. The default is the largest
+  // text a CString holds: a chart of one million values writes about 1.6 GB.
+  static constexpr size_t kDefaultMaxDocumentBytes = 0x7FFFFFFF;
+  static void SetMaxDocumentBytes(size_t bytes);
+  static size_t GetMaxDocumentBytes();
   // Objects and elements open at one time. Every level is a nested call of
   // a formatter, so a document nested deeper than this raises instead of
   // running out of stack.
@@ -54,7 +58,11 @@ public:
   // ours, of a newer version, or too large.
   void LoadFromFile(const char* path);
   void LoadFromText(const char* text, size_t length);
-  // Storing. SaveToFile raises CFileException when the file cannot be written.
+  // Storing. Both raise CXMLArchiveException (bufferFull) for a document
+  // larger than GetMaxDocumentBytes, which no reader would take back.
+  // SaveToFile writes beside the file and replaces it only when the whole
+  // document is written; it raises CFileException when that fails, and the
+  // file that was there stays as it was.
   void SaveToFile(const char* path) const;
   CString SaveToText() const;
 

@@ -265,6 +265,48 @@ TEST(XMLArchive, RoundTripsThroughAFile) {
   }
 }
 
+// The writer makes no document that the reader's limit refuses, and a save
+// it refuses leaves the file that was there.
+TEST(XMLArchive, WriterAndReaderAgreeOnTheSizeLimit) {
+  EXPECT_EQ(CXMLArchive::GetMaxDocumentBytes(), CXMLArchive::kDefaultMaxDocumentBytes);
+  auto path = std::filesystem::temp_directory_path() / ("lxcore_xml_limit_" + std::to_string(getpid()) + ".xml");
+  CXMLArchive ar(CXMLArchive::store);
+  ar.WriteString("Text", std::string(300, 'a').c_str(), 0);
+  const CString whole = ar.SaveToText();
+  ar.SaveToFile(path.c_str());
+
+  CXMLArchive::SetMaxDocumentBytes((size_t)whole.GetLength());
+  {
+    CXMLArchive in(CXMLArchive::load);
+    in.LoadFromFile(path.c_str());
+  }
+  CXMLArchive bigger(CXMLArchive::store);
+  bigger.WriteString("Text", std::string(301, 'b').c_str(), 0);
+  for (bool toFile : {false, true}) {
+    try {
+      if (toFile)
+        bigger.SaveToFile(path.c_str());
+      else
+        bigger.SaveToText();
+      ADD_FAILURE() << "a document beyond the limit was written";
+    } catch (CXMLArchiveException* e) {
+      EXPECT_EQ(e->m_cause, CArchiveException::bufferFull);
+      EXPECT_NE(std::string((const char*)e->m_strDescription).find("bytes a reader accepts"), std::string::npos);
+      if (toFile) {
+        EXPECT_EQ(e->m_strFileName, path.c_str());
+      }
+      e->Delete();
+    }
+  }
+  CXMLArchive::SetMaxDocumentBytes(CXMLArchive::kDefaultMaxDocumentBytes);
+  CXMLArchive in(CXMLArchive::load);
+  in.LoadFromFile(path.c_str());
+  CString text;
+  EXPECT_TRUE(in.ReadString("Text", &text, 0));
+  EXPECT_EQ(text, std::string(300, 'a').c_str());
+  std::filesystem::remove(path);
+}
+
 TEST(XMLArchive, AbsentNamesAnswerNoValueAndRequiredOnesRaise) {
   std::string text = Document("<int name='Present'>5</int><element name='E'/>");
   CXMLArchive ar(CXMLArchive::load);

@@ -1,8 +1,11 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +186,37 @@ TEST_F(DocViewTest, DocumentsSaveAndOpenThroughTheirArchive) {
   EXPECT_TRUE(boxes.empty());
   t->CloseAllDocuments(FALSE);
   EXPECT_EQ(t->GetFirstDocPosition(), nullptr);
+  remove(path.c_str());
+}
+
+// A write the system refuses part-way (here a file size limit, as a full
+// disk would): the save fails and the file saved before stays as it was.
+TEST_F(DocViewTest, AFailedSaveLeavesTheSavedFile) {
+  std::unique_ptr<CMultiDocTemplate> t(NewTemplate("\nNote\nNote", nullptr));
+  auto* doc = static_cast<NoteDoc*>(t->OpenDocumentFile(nullptr));
+  ASSERT_NE(doc, nullptr);
+  doc->m_strNote = "first";
+  const std::string path = TempPath("kept.doc");
+  ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+  const auto savedSize = std::filesystem::file_size(path);
+
+  doc->m_strNote = CString(std::string(20000, 'x'));
+  rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const BOOL result = doc->OnSaveDocument(path.c_str());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(path), savedSize);
+  auto* opened = static_cast<NoteDoc*>(t->OpenDocumentFile(path.c_str()));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_STREQ(opened->m_strNote, "first");
+  t->CloseAllDocuments(FALSE);
   remove(path.c_str());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/msgbox.h"
 #include "platform/core/path.h"
+#include "platform/core/replacingfile.h"
 #include "platform/user/docview/doctemplate.h"
 #include "platform/user/docview/framewnd.h"
 #include "platform/user/docview/view.h"
@@ -89,8 +90,10 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path) {
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR path) {
-  CFile file;
-  if (!path || !file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
+  // Written beside the file and put in its place once complete: a save that
+  // fails leaves the document's file as it was.
+  LxReplacingFile file;
+  if (!path || !file.Open(path)) {
     AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC);
     return FALSE;
   }
@@ -99,7 +102,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path) {
     ar.m_pDocument = this;
     Serialize(ar);
     ar.Close();
-    file.Close();
+    file.Commit();
   } catch (CException* e) {
     e->Delete();
     file.Abort();

@@ -1,5 +1,7 @@
 // Whole charts in XML: every component kind, data, texts and styles, loaded
 // back and compared, documents with parts left out, and damaged documents.
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +215,24 @@ TEST(XMLChart, FileRoundTrip) {
   loaded.LoadXMLFile(path);
   EXPECT_EQ(SaveText(loaded), SaveText(full.chart));
   EXPECT_TRUE(RaisesCleanly([&] { loaded.LoadXMLFile(path + ".missing"); }));
+}
+
+// A chart of 100,000 values: its document reads back, and ten times its
+// size, a chart of a million values, is within what a reader accepts.
+TEST(XMLChart, ALargeChartSavedToAFileLoadsBack) {
+  QVGraph chart;
+  CRect plot(4, 4, 96, 96);
+  chart.CreateComponent(QVG_DISPLAY, QVG_PERCENT, &plot, 0, 0, 0, LINE << 16, AXIS_AUTOMATIC << 24);
+  for (int i = 0; i < 100000; ++i) chart.SetValue(i, 0, std::sin(i / 500.0) * 1000.0);
+  const CString path = CString(testing::TempDir().c_str()) + "lxchart_xml_large.xml";
+  chart.SaveXMLFile(path);
+  const auto bytes = std::filesystem::file_size((const char*)path);
+  EXPECT_LE(bytes * 10, CXMLArchive::GetMaxDocumentBytes());
+  QVGraph loaded;
+  loaded.LoadXMLFile(path);
+  EXPECT_EQ(loaded.GetIndexCount(), 100000);
+  EXPECT_TRUE(SaveText(loaded) == SaveText(chart));
+  std::filesystem::remove((const char*)path);
 }
 
 TEST(XMLChart, GroupsAreWrittenAsElementsOfTheirItems) {
