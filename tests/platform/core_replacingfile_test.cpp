@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "file_size_limit.h"
 #include "platform/core/replacingfile.h"
 
 namespace {
@@ -80,17 +79,10 @@ TEST_F(ReplacingFile, AMissingFolderRaisesWithTheFileName) {
   EXPECT_EQ(error.m_strFileName, missing.c_str());
 }
 
-// A write the system refuses part-way, as on a full disk: a file size limit
-// makes the write fail with EFBIG.
 TEST_F(ReplacingFile, AWriteThatFailsLeavesTheFileIntact) {
-  rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
   bool raised = false;
   try {
+    FileSizeLimit limit(4096);
     LxReplacingFile file(m_path.c_str());
     std::string big(10000, 'x');
     file.Write(big.data(), (UINT)big.size());
@@ -99,8 +91,6 @@ TEST_F(ReplacingFile, AWriteThatFailsLeavesTheFileIntact) {
     raised = true;
     e->Delete();
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
   EXPECT_TRUE(raised);
   EXPECT_EQ(Content(), "the saved chart");
   EXPECT_EQ(FilesInFolder(), 1u);

@@ -1,15 +1,14 @@
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "platform/core/file.h"
 #include "user_testing.h"
 
@@ -189,8 +188,8 @@ TEST_F(DocViewTest, DocumentsSaveAndOpenThroughTheirArchive) {
   remove(path.c_str());
 }
 
-// A write the system refuses part-way (here a file size limit, as a full
-// disk would): the save fails and the file saved before stays as it was.
+// A write the system refuses part-way: the save fails and the file saved
+// before stays as it was.
 TEST_F(DocViewTest, AFailedSaveLeavesTheSavedFile) {
   std::unique_ptr<CMultiDocTemplate> t(NewTemplate("\nNote\nNote", nullptr));
   auto* doc = static_cast<NoteDoc*>(t->OpenDocumentFile(nullptr));
@@ -201,15 +200,11 @@ TEST_F(DocViewTest, AFailedSaveLeavesTheSavedFile) {
   const auto savedSize = std::filesystem::file_size(path);
 
   doc->m_strNote = CString(std::string(20000, 'x'));
-  rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const BOOL result = doc->OnSaveDocument(path.c_str());
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  BOOL result;
+  {
+    FileSizeLimit limit(4096);
+    result = doc->OnSaveDocument(path.c_str());
+  }
   EXPECT_FALSE(result);
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_EQ(std::filesystem::file_size(path), savedSize);
