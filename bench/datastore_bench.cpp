@@ -2,6 +2,9 @@
 // through the data manager and by index through the group's cursor.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench_support.h"
 #include "lxchart/model/qvgdatamanager.h"
 
 namespace {
@@ -64,3 +67,98 @@ BENCHMARK(BM_ManagerSetByIndexGroup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagerGetByIndexGroup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CursorSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CursorGet)->Unit(benchmark::kMillisecond);
+
+// A chart's data store against its targets: a million values set into a
+// new chart, the chart freed again, the memory a plain value holds, the
+// peak of a four-million-point line chart, and how set and draw grow with
+// the points.
+namespace {
+
+QVGraph* LineChartOf(int points) {
+  QVGraph* chart = MakeChart(LINEONLY);
+  for (int i = 0; i < points; ++i) chart->SetValue(i, 0, Wave(i));
+  return chart;
+}
+
+void BM_SetMillionValuesNewChart(benchmark::State& state) {
+  for (auto _ : state) {
+    QVGraph* chart = LineChartOf(kValues);
+    state.PauseTiming();
+    delete chart;
+    state.ResumeTiming();
+  }
+  state.SetLabel("1000000 values");
+}
+
+void BM_FreeMillionValueChart(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    QVGraph* chart = LineChartOf(kValues);
+    state.ResumeTiming();
+    delete chart;
+  }
+  state.SetLabel("1000000 values");
+}
+
+void BM_BytesPerValue(benchmark::State& state) {
+  double grown = 0.0;
+  for (auto _ : state) {
+    const double before = ResidentBytes();
+    QVGraph* chart = LineChartOf(kValues);
+    grown = ResidentBytes() - before;
+    delete chart;
+  }
+  state.counters["bytes_per_value"] = grown / kValues;
+  state.SetLabel("1000000 values");
+}
+
+void BM_LineChartPeak4M(benchmark::State& state) {
+  double peak = 0.0;
+  for (auto _ : state) {
+    ResetPeakResident();
+    QVGraph* chart = LineChartOf(4000000);
+    {
+      Surface s;
+      chart->DrawGraph(&s.dc, nullptr);
+    }
+    delete chart;
+    peak = PeakResidentBytes();
+  }
+  state.counters["peak_MiB"] = peak / (1 << 20);
+  state.SetLabel("4000000 points, set and drawn");
+}
+
+// Set, drawn once and freed: time and resident growth per point.
+void LineChartSetAndDrawn(benchmark::State& state, int points) {
+  double grown = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double before = ResidentBytes();
+    state.ResumeTiming();
+    QVGraph* chart = LineChartOf(points);
+    Surface s;
+    chart->DrawGraph(&s.dc, nullptr);
+    state.PauseTiming();
+    grown = ResidentBytes() - before;
+    state.ResumeTiming();
+    delete chart;
+  }
+  state.counters["ns_per_point"] = benchmark::Counter((double)points * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["bytes_per_point"] = grown / points;
+  state.SetLabel(std::to_string(points) + " points, set and drawn");
+}
+
+const bool kScalingRegistered = [] {
+  for (int points : {1000000, 4000000, 10000000})
+    benchmark::RegisterBenchmark(("BM_LineChartScaling" + std::to_string(points / 1000000) + "M").c_str(),
+                                 LineChartSetAndDrawn, points)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK(BM_SetMillionValuesNewChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeMillionValueChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BytesPerValue)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LineChartPeak4M)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,6 @@
 // The benchmark program's entry: Google Benchmark's own report, with five
 // repetitions unless told otherwise so that every case has a median, then a
-// table of the medians and of each case against its reference.
+// table of the medians and of each case against its reference and targets.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,6 +26,27 @@ const std::map<std::string, Reference> kReferences = {
 const std::map<std::string, double> kTargets = {
     {"BM_BarChart100x100", 15.0},
     {"BM_LineChartFirstDraw10k", 5.0},
+    {"BM_SetMillionValuesNewChart", 30.0},
+    {"BM_FreeMillionValueChart", 5.0},
+};
+
+// Targets on a counter a case reports: at most limit, or with a reference
+// case at most limit times the reference's counter.
+struct CounterTarget {
+  const char* caseName;
+  const char* counter;
+  double limit;
+  const char* reference;
+};
+const CounterTarget kCounterTargets[] = {
+    {"BM_BytesPerValue", "bytes_per_value", 24.0, nullptr},
+    {"BM_LineChartPeak4M", "peak_MiB", 250.0, nullptr},
+    // Linear in the points: per point, larger charts cost what a
+    // million-point one does.
+    {"BM_LineChartScaling4M", "ns_per_point", 1.5, "BM_LineChartScaling1M"},
+    {"BM_LineChartScaling4M", "bytes_per_point", 1.5, "BM_LineChartScaling1M"},
+    {"BM_LineChartScaling10M", "ns_per_point", 1.5, "BM_LineChartScaling1M"},
+    {"BM_LineChartScaling10M", "bytes_per_point", 1.5, "BM_LineChartScaling1M"},
 };
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -46,6 +67,7 @@ public:
     std::string name, size;
     double median = 0.0;
     bool fromMedian = false;
+    std::map<std::string, double> counters;
   };
 
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -59,6 +81,7 @@ public:
       if (row.fromMedian && !median) continue;
       row.median = ToMilliseconds(run.GetAdjustedRealTime(), run.time_unit);
       row.fromMedian = median;
+      for (const auto& [name, counter] : run.counters) row.counters[name] = counter.value;
       if (!run.report_label.empty()) row.size = run.report_label;
     }
   }
@@ -79,15 +102,34 @@ public:
           std::printf(" %.2f x %s (<= %.1f %s)", ratio, base->name.c_str(), reference->second.limit,
                       Verdict(ratio <= reference->second.limit));
         }
+      for (const CounterTarget& target : kCounterTargets)
+        if (row.name == target.caseName) PrintCounterTarget(row, target);
       std::printf("\n");
     }
   }
 
 private:
+  void PrintCounterTarget(const Row& row, const CounterTarget& target) const {
+    auto value = row.counters.find(target.counter);
+    if (value == row.counters.end()) return;
+    if (!target.reference) {
+      std::printf(" %s %.2f (<= %.1f %s)", target.counter, value->second, target.limit,
+                  Verdict(value->second <= target.limit));
+      return;
+    }
+    const Row* base = Find(target.reference);
+    if (!base) return;
+    auto baseValue = base->counters.find(target.counter);
+    if (baseValue == base->counters.end() || baseValue->second <= 0.0) return;
+    const double ratio = value->second / baseValue->second;
+    std::printf(" %s %.2f = %.2f x %s (<= %.1f %s)", target.counter, value->second, ratio, target.reference,
+                target.limit, Verdict(ratio <= target.limit));
+  }
+
   Row& RowFor(const std::string& name) {
     for (Row& row : m_rows)
       if (row.name == name) return row;
-    m_rows.push_back(Row{name, "", 0.0, false});
+    m_rows.push_back(Row{name, "", 0.0, false, {}});
     return m_rows.back();
   }
   const Row* Find(const std::string& name) const {

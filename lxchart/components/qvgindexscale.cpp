@@ -50,7 +50,7 @@ void QVGDecimalScale::CreateIndexLabels(BOOL nodeAdjust) {
   const int cells = std::max((int)(((long long)LastIndex - FirstIndex + 1) / step), 1);
   const int code = chart->GetCountryCode();
   PlaceCategories(cells, nodeAdjust, [&](int cell) {
-    QVGraphData* item = chart->FindDataItem((int)(FirstIndex + (long long)cell * step), FirstGroup);
+    QVGraphData* item = chart->ReadDataItem((int)(FirstIndex + (long long)cell * step), FirstGroup);
     return item ? CString(item->GetAnnotation(code)) : CString();
   });
 }

@@ -216,7 +216,7 @@ void QVGraphLegend::UpdateContent() {
     const long long indexStep = std::max(1, IndexStep);
     const long long groupStep = std::max(1, GroupStep);
     auto annotation = [&](int index, int group) {
-      QVGraphData* item = chart->FindDataItem(index, group);
+      QVGraphData* item = chart->ReadDataItem(index, group);
       return item ? item->GetAnnotation(code) : CString();
     };
     switch (GetEffectiveLegendStyle()) {
@@ -450,7 +450,7 @@ void QVGraphLegend::DrawForeground() {
 
 void QVGraphLegend::DrawKey(int l, int t, int r, int b, int index, int group, int entry) {
   QVGraph* chart = GetParent();
-  QVGraphData* item = chart ? chart->FindDataItem(index, group) : nullptr;
+  QVGraphData* item = chart ? chart->ReadDataItem(index, group) : nullptr;
   if (item == nullptr) return;
   QVGraphStyle* style = item->GetStyle();
   CurrentGroup = entry;

@@ -116,6 +116,10 @@ protected:
   int Round(double v) const { return ToDevice(v + 0.5); }
   // Items a line, area or freestyle group contributes to the scope.
   int GetScopeItemCount(int group);
+  // Takes the group's values in the scope (count items from FirstIndex)
+  // into Scale from its kept range or its value array; FALSE when the group
+  // has items with objects to be read one by one.
+  BOOL IncludePlainRange(QVGraphDataList* list, int count);
   void DrawStackedBars(BOOL vertical);
 
   // Consecutive segments of a line-only chart that draw alike, stroked in
@@ -131,6 +135,14 @@ protected:
   // The segment to an item's point, joined to the run when it draws alike.
   void AddLineSegment(LineRun& run, int x1, int y1, int x2, int y2, QVGraphData* item);
   void DrawLineRun(LineRun& run);
+  // Where a line chart puts a value: x = left + t * xstep for the t-th point,
+  // y = bottom - (v - base) * pixelsPerUnit (v as log10 on a log axis).
+  struct LineMapping {
+    double left, bottom, base, pixelsPerUnit, xstep;
+    BOOL log, breakAtNull;
+  };
+  // A line-only group whose items are all plain, read from its values.
+  void DrawPlainLine(QVGraphDataList* list, int count, int stride, const LineMapping& map);
   // Whether DrawTag labels the item.
   static BOOL HasDataTag(QVGraphData* item);
 

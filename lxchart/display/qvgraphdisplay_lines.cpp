@@ -4,10 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "lxchart/display/qvgcolumnreducer.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgitemcursor.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
+
+namespace {
+// A solid line type draws in the group's index pen on a line-only chart.
+DWORD LineOnlyStyleWord(const QVGraphStyle* style) {
+  const DWORD word = style->Style;
+  return (word & QVG_LINETYPE_MASK) == QVG_LINE_SOLID ? (word & ~QVG_LINETYPE_MASK) | QVG_LINE_AUTO : word;
+}
+}  // namespace
 
 void QVGraphDisplay::DrawLineGraph() {
   QVGraph* chart = GetParent();
@@ -24,6 +33,7 @@ void QVGraphDisplay::DrawLineGraph() {
   const double b = log ? std::log10(Scale.Min > 0.0 ? Scale.Min : 0.001) : Scale.Min;
   const BOOL lineOnly = GetGraphType() == LINEONLY;
   const BOOL breakAtNull = GraphStyle.GetStyleABit18();
+  const LineMapping map{L, B, b, p, xstep, log, breakAtNull};
   LineRun run;
   for (int g = FirstGroup; g <= LastGroup; ++g) {
     CurrentGroup = g;
@@ -33,6 +43,10 @@ void QVGraphDisplay::DrawLineGraph() {
     int stride = 1;
     if (GraphStyle.GetThinOutPoints() && DisplayRect.Width() > 0)
       stride = std::max(1, count / DisplayRect.Width());
+    if (lineOnly && list->HasPlainItemsOnly()) {
+      DrawPlainLine(list, count, stride, map);
+      continue;
+    }
     if (lineOnly) run.points.reserve((size_t)std::min(count / stride + 1, kLineRunChunk));
     BOOL started = FALSE;
     int px = 0, py = 0;
@@ -73,13 +87,58 @@ void QVGraphDisplay::DrawLineGraph() {
   }
 }
 
-namespace {
-// A solid line type draws in the group's index pen on a line-only chart.
-DWORD LineOnlyStyleWord(const QVGraphStyle* style) {
-  const DWORD word = style->Style;
-  return (word & QVG_LINETYPE_MASK) == QVG_LINE_SOLID ? (word & ~QVG_LINETYPE_MASK) | QVG_LINE_AUTO : word;
+
+void QVGraphDisplay::DrawPlainLine(QVGraphDataList* list, int count, int stride, const LineMapping& map) {
+  QVGraph* chart = GetParent();
+  // Every item of the group draws alike, in a plain item's style and with no
+  // tag, so the points go from the values straight into one run.
+  QVGraphData plain;
+  QVGraphStyle* style = plain.GetStyle();
+  LineRun run;
+  run.item = &plain;
+  run.style = LineOnlyStyleWord(style);
+  run.frameWidth = style->FrameWidth;
+  run.frameColor = style->RGBFrameColor;
+  const DWORD saved = style->Style;
+  style->Style = run.style;
+  // Far more points than pixel columns stroke as fewer points per column.
+  const bool reduce = count / stride > 2 * std::max(1, DisplayRect.Width()) && GetThinSolidPen(style, CurrentGroup, 0);
+  style->Style = saved;
+  QVGColumnReducer columns(run.points);
+  auto add = [&](POINT pt) {
+    if (reduce)
+      columns.Add(pt);
+    else
+      run.points.push_back(pt);
+    // A long run is stroked in pieces that join exactly.
+    if ((int)run.points.size() >= kLineRunChunk) {
+      const POINT last = run.points.back();
+      DrawLineRun(run);
+      run.points.push_back(last);
+    }
+  };
+  auto end = [&] {
+    columns.End();
+    DrawLineRun(run);
+  };
+  const double* values = list->GetValueArray();
+  const long long size = list->GetCount();
+  const int g = CurrentGroup;
+  for (int t = 0; t < count; t += stride) {
+    const long long i = (long long)FirstIndex + t;
+    const double raw = i < size ? values[i] : 0.0;
+    const double v = map.log ? QVGraphData::LogOf(raw) : raw;
+    if (i >= size || list->IsNullAt((INT_PTR)i) || !std::isfinite(v)) {
+      if (map.breakAtNull) end();
+      continue;
+    }
+    const int x = Round(t * map.xstep) + (int)map.left;
+    const int y = Round(map.bottom - (v - map.base) * map.pixelsPerUnit);
+    chart->AddPointFeedback(x, y, g, (int)i);
+    add({x, y});
+  }
+  end();
 }
-}  // namespace
 
 BOOL QVGraphDisplay::HasDataTag(QVGraphData* item) {
   const DWORD kind = (item->GetStyle()->StyleC >> 4) & 0xF;
@@ -159,7 +218,7 @@ void QVGraphDisplay::DrawArea() {
     points.clear();
     const int count = GetScopeItemCount(g);
     for (int j = 0; j < count; ++j) {
-      QVGraphData* item = list->FindItem(FirstIndex + j);
+      QVGraphData* item = list->ViewItem(FirstIndex + j);
       double v = 0.0;
       if (!GetPlotValue(item, &v)) continue;
       const POINT pt{ToDevice(j * xstep + 0.5) + (int)L, Round(B - (v - b) * p)};

@@ -58,6 +58,25 @@ void QVGraphDisplay::CalcDataRange() {
 
 void QVGraphDisplay::CalcExBarRange() { CalcStandardRange(); }
 
+BOOL QVGraphDisplay::IncludePlainRange(QVGraphDataList* list, int count) {
+  // A plain item's hi/lo range is its value, so hi-lo ranges add nothing.
+  if (FirstIndex == 0 && count == list->GetCount()) {
+    CScale range;
+    INT_PTR nulls;
+    if (!list->GetPlainRange(&range, &nulls)) return FALSE;
+    if (!range.Clean) {
+      Scale.Include(range.Min);
+      Scale.Include(range.Max);
+    }
+    return TRUE;
+  }
+  if (!list->HasPlainItemsOnly()) return FALSE;
+  const double* values = list->GetValueArray();
+  for (INT_PTR i = FirstIndex; i < (INT_PTR)FirstIndex + count; ++i)
+    if (!list->IsNullAt(i) && std::isfinite(values[i])) Scale.Include(values[i]);
+  return TRUE;
+}
+
 void QVGraphDisplay::CalcStandardRange() {
   Scale.Reset();
   const BOOL manual = GraphStyle.GetManualRange(), clamp = GraphStyle.GetClampRange() != 0;
@@ -68,6 +87,7 @@ void QVGraphDisplay::CalcStandardRange() {
       QVGraphDataList* list = chart->GetGroup(g, FALSE);
       if (!list) continue;
       const int count = GetScopeItemCount(g);
+      if (IncludePlainRange(list, count)) continue;
       QVGItemCursor items(list, FirstIndex);
       for (int i = 0; i < count; ++i) {
         QVGraphData* item = items.Next();

@@ -58,6 +58,9 @@ public:
   virtual QVGraphData* GetOrCreateItem(int index, int group);
   // Never creates: a missing group or index answers the manager's dummy item.
   virtual QVGraphData* GetItem(int index, int group);
+  // GetItem for one read made at once: a plain item answers a view of it
+  // (valid for the next views of its group), not an object of its own.
+  QVGraphData* ReadItem(int index, int group);
   virtual void ResetGroupCursor();
   virtual CString GetItemAnnotation(int group, int index, int code);
 
@@ -81,9 +84,6 @@ public:
   void ParseData(const char* text, size_t length);
 
 protected:
-  // GetItem for a single read: a plain item answers a view of it, not its
-  // object.
-  QVGraphData* ReadItem(int index, int group);
   // The group when it exists and is visible, else NULL; never raises.
   QVGraphDataList* FindGroup(int group);
   int ResolveGroup(int group) const { return group == -1 ? DefaultGroup : group; }

@@ -197,6 +197,9 @@ public:
   // The component being drawn; raises the invalid-argument exception when no
   // draw position is set.
   QVGraphComponent* GetCurrentComponent();
+  // FindDataItem for one read made at once: a plain item answers a view of
+  // it, valid for the next views of its group, and gets no object.
+  QVGraphData* ReadDataItem(int index, int group);
 
   void SetSurfaceRect(int left, int top, int right, int bottom, BOOL use) {
     m_explicitSurface.SetRect(left, top, right, bottom);

@@ -69,6 +69,10 @@ QVGraphData* QVGraph::GetDataItem(int index, int group) {
 
 QVGraphData* QVGraph::FindDataItem(int index, int group) { return m_manager ? m_manager->GetItem(index, group) : nullptr; }
 
+QVGraphData* QVGraph::ReadDataItem(int index, int group) {
+  return m_manager ? m_manager->ReadItem(index, group) : nullptr;
+}
+
 QVGraphDataList* QVGraph::GetGroup(int group, BOOL create) {
   return m_manager ? m_manager->GetGroup(group, create) : nullptr;
 }

@@ -204,6 +204,10 @@ protected:
   // The pen DrawLine strokes a line type (1, 2, 4 to 8 or above 8) with;
   // SetPenIndex has chosen the index pen.
   CPen* GetLinePen(QVGraphStyle* style, int type);
+  // The pen DrawLines strokes one polyline with for the style, index and
+  // line type (0: the style's): a thin solid pen; NULL when it draws line by
+  // line instead.
+  CPen* GetThinSolidPen(QVGraphStyle* style, int index, int type);
   // The label DrawTag reuses for data tags; owned.
   QVGraphComponent* TagLabel = nullptr;
   // Unit conversion of a margin or tick size; axis 0 horizontal, 1 vertical, 2 the mean.

@@ -142,31 +142,34 @@ void QVGraphComponent::DrawLine(int x1, int y1, int x2, int y2, QVGraphStyle* st
   dc->SetBkMode(oldMode);
 }
 
+CPen* QVGraphComponent::GetThinSolidPen(QVGraphStyle* style, int index, int type) {
+  const int lineType = type == 0 ? LineTypeOf(style) : type;
+  if (lineType == 0 || lineType == 3 || ObjectTypeOf(style) == OBJ_LINE3D) return nullptr;
+  SetPenIndex(index, style->FrameWidth, 0);
+  CPen* pen = GetLinePen(style, lineType);
+  // Separate lines and one polyline set the same pixels only with a thin
+  // solid pen: a pattern restarts with every line, a wide pen caps every
+  // end instead of joining, and a width of 1 is thin only when a logical
+  // unit is a pixel.
+  LOGPEN logPen;
+  const bool thinSolid = pen && pen->GetSafeHandle() && pen->GetLogPen(&logPen) &&
+                         (logPen.lopnStyle & PS_STYLE_MASK) == PS_SOLID &&
+                         (logPen.lopnWidth.x == 0 || (logPen.lopnWidth.x == 1 && GetDrawDC()->GetMapMode() == MM_TEXT));
+  return thinSolid ? pen : nullptr;
+}
+
 void QVGraphComponent::DrawLines(POINT* points, int count, QVGraphStyle* style, int index, int type,
                                  QVGraphData* item) {
   if (!IsDrawing() || points == nullptr || count < 2) return;
   QVGraphStyle defaultStyle;
   if (style == nullptr) style = &defaultStyle;
-  const int lineType = type == 0 ? LineTypeOf(style) : type;
-  CPen* pen = nullptr;
-  if (lineType != 0 && lineType != 3 && ObjectTypeOf(style) != OBJ_LINE3D) {
-    SetPenIndex(index, style->FrameWidth, 0);
-    pen = GetLinePen(style, lineType);
-  }
-  // Separate lines and one polyline set the same pixels only with a thin
-  // solid pen: a pattern restarts with every line, a wide pen caps every
-  // end instead of joining, and a width of 1 is thin only when a logical
-  // unit is a pixel.
-  CDC* dc = GetDrawDC();
-  LOGPEN logPen;
-  const bool thinSolid = pen && pen->GetSafeHandle() && pen->GetLogPen(&logPen) &&
-                         (logPen.lopnStyle & PS_STYLE_MASK) == PS_SOLID &&
-                         (logPen.lopnWidth.x == 0 || (logPen.lopnWidth.x == 1 && dc->GetMapMode() == MM_TEXT));
-  if (!thinSolid) {
+  CPen* pen = GetThinSolidPen(style, index, type);
+  if (!pen) {
     for (int i = 1; i < count; ++i)
       DrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, style, index, type, item);
     return;
   }
+  CDC* dc = GetDrawDC();
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   CPen* old = dc->SelectObject(pen);
   dc->MoveTo(points[0]);

@@ -164,6 +164,9 @@ TEST_F(LineOnlyTest, NullsBreakTheLineOnlyWithTheFlag) {
 // one before ends, so together they are the whole line, point for point.
 TEST_F(LineOnlyTest, ALongLineIsStrokedInPiecesThatJoin) {
   for (int i = 7; i < 10000; ++i) chart.SetValue(i, 0, (i * 37) % 101);
+  // Items with objects are stroked point by point; a line of plain items
+  // this long takes fewer points per pixel column.
+  chart.GetGroup(0, FALSE)->GetHeadPosition();
   Draw();
   const Points points = RecordedPoints();
   ASSERT_EQ(points.size(), 10000u);
