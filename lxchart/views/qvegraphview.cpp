@@ -47,9 +47,7 @@ QVGraphComponent* QVEGraphView::ComponentFromPoint(int x, int y) {
 
 void QVEGraphView::PrintChart() {
   CPrintInfo info;
-  const MSG* msg = GetCurrentMessage();
-  info.m_bDirect = msg && msg->message == WM_COMMAND && LOWORD(msg->wParam) == ID_FILE_PRINT_DIRECT;
-  if (!OnPreparePrinting(&info)) return;
+  if (!BeginPrintCommand(&info) || !OnPreparePrinting(&info)) return;
   RunPrintJob(&info, QVGPrintDocumentName(this));
 }
 

@@ -41,9 +41,7 @@ QVGraphComponent* QVEScrollView::ComponentFromPoint(int x, int y) {
 
 void QVEScrollView::PrintChart() {
   CPrintInfo info;
-  const MSG* msg = GetCurrentMessage();
-  info.m_bDirect = msg && msg->message == WM_COMMAND && LOWORD(msg->wParam) == ID_FILE_PRINT_DIRECT;
-  if (!OnPreparePrinting(&info)) return;
+  if (!BeginPrintCommand(&info) || !OnPreparePrinting(&info)) return;
   RunPrintJob(&info, QVGPrintDocumentName(this));
 }
 

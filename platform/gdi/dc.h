@@ -219,6 +219,7 @@ public:
   int AbortDoc();
   int StartPage();
   int EndPage();
+  int SetAbortProc(BOOL(CALLBACK* proc)(HDC, int));
 
 protected:
   void SetBothDC(HDC h);  // both handles, printing flag from the device

@@ -117,13 +117,13 @@ HDC CreateCompatibleDC(HDC hdc) {
 }
 
 namespace lxgdi {
-HDC CreatePrinterDevice(LPCSTR deviceName);
+HDC CreatePrinterDevice(LPCSTR deviceName, LPCSTR output);
 }
 
-HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR, const void*) {
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void*) {
   bool display = (!driver && !device) || (driver && strcasecmp(driver, "DISPLAY") == 0) ||
                  (device && strcasecmp(device, "DISPLAY") == 0);
-  if (!display) return lxgdi::CreatePrinterDevice(device);
+  if (!display) return lxgdi::CreatePrinterDevice(device, output);
   auto d = std::make_shared<Device>();
   d->device = DeviceKind::Display;
   ScreenCaps(*d);

@@ -79,7 +79,9 @@ LXAPI void LxSetScreenPaletteDevice(BOOL palette);
 // ---- Device contexts and their state --------------------------------------
 LXAPI HDC CreateCompatibleDC(HDC hdc);
 // "DISPLAY" (or a null driver and device) gives a screen context; any other
-// device names a printer made with LxAddPrinter (printer.h).
+// device names a printer made with LxAddPrinter (printer.h), else a print
+// queue of the system (printqueue.h), else, with an output (the port), a PDF
+// file of that name.
 LXAPI HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devMode);
 LXAPI HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devMode);
 LXAPI BOOL DeleteDC(HDC hdc);
@@ -221,3 +223,6 @@ LXAPI int EndDoc(HDC hdc);
 LXAPI int AbortDoc(HDC hdc);
 LXAPI int StartPage(HDC hdc);
 LXAPI int EndPage(HDC hdc);
+// Called after each page once the page is out; a FALSE answer aborts the
+// job (AbortDoc) and EndPage answers SP_APPABORT.
+LXAPI int SetAbortProc(HDC hdc, ABORTPROC proc);

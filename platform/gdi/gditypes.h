@@ -458,6 +458,10 @@ typedef LOGPALETTE* LPLOGPALETTE;
 
 // ---- Printing -------------------------------------------------------------
 #define SP_ERROR (-1)
+// The abort procedure ended the job.
+#define SP_APPABORT (-2)
+// Asked after each page whether the job goes on; FALSE ends it.
+typedef BOOL(CALLBACK* ABORTPROC)(HDC hdc, int code);
 
 struct DOCINFO {
   int cbSize;

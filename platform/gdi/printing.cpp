@@ -8,6 +8,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/engine/device.h"
+#include "platform/gdi/printqueue.h"
 
 using namespace lxgdi;
 
@@ -125,16 +126,28 @@ HDC LxCreatePrinterDC(const LX_PRINTER& given, CPageSink* sink) {
 }
 
 namespace lxgdi {
-HDC CreatePrinterDevice(LPCSTR deviceName) {
+HDC CreatePrinterDevice(LPCSTR deviceName, LPCSTR output) {
   if (!deviceName) return nullptr;
-  PrinterEntry e;
   {
     std::lock_guard<std::mutex> lock(PrinterLock());
     auto it = Printers().find(deviceName);
-    if (it == Printers().end()) return nullptr;
-    e = it->second;
+    if (it != Printers().end()) {
+      const PrinterEntry e = it->second;
+      return LxCreatePrinterDC(e.spec, e.sink);
+    }
   }
-  return LxCreatePrinterDC(e.spec, e.sink);
+  // Not a printer of the process: a queue of the system, else a PDF file
+  // named by the port.
+  std::unique_ptr<CPageSink> sink;
+  if (LxHasPrintQueue(deviceName))
+    sink = std::make_unique<CSpoolPageSink>(deviceName);
+  else if (output && *output)
+    sink = std::make_unique<CPdfPageSink>(output);
+  else
+    return nullptr;
+  HDC hdc = LxCreatePrinterDC(LX_PRINTER(), sink.get());
+  if (auto d = GetDevice(hdc)) d->ownedSink = std::move(sink);
+  return hdc;
 }
 }  // namespace lxgdi
 
@@ -176,7 +189,19 @@ int EndPage(HDC hdc) {
   }
   d->page.reset();
   // Each page starts from the default state, as a printer driver resets it.
-  return ok ? 1 : SP_ERROR;
+  if (!ok) return SP_ERROR;
+  if (d->abortProc && !d->abortProc(hdc, 0)) {
+    AbortDoc(hdc);
+    return SP_APPABORT;
+  }
+  return 1;
+}
+
+int SetAbortProc(HDC hdc, ABORTPROC proc) {
+  auto d = GetDevice(hdc);
+  if (!d || d->device != DeviceKind::Printer) return SP_ERROR;
+  d->abortProc = proc;
+  return 1;
 }
 
 int EndDoc(HDC hdc) {
@@ -208,3 +233,4 @@ int CDC::EndDoc() { return ::EndDoc(m_hDC); }
 int CDC::AbortDoc() { return ::AbortDoc(m_hDC); }
 int CDC::StartPage() { return ::StartPage(m_hDC); }
 int CDC::EndPage() { return ::EndPage(m_hDC); }
+int CDC::SetAbortProc(BOOL(CALLBACK* proc)(HDC, int)) { return ::SetAbortProc(m_hDC, proc); }

@@ -29,6 +29,19 @@ protected:
   int m_nExitCode = 0;
 };
 
+// What the application was started to do: the host fills it from its
+// command line and sets it as the application's m_pCmdInfo. FilePrintTo
+// prints m_strFileName on the printer named by the printer, driver and port.
+class LXAPI CCommandLineInfo {
+public:
+  enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister, FileNothing = -1 } m_nShellCommand =
+      FileNew;
+  CString m_strFileName;
+  CString m_strPrinterName;
+  CString m_strDriverName;
+  CString m_strPortName;
+};
+
 class LXAPI CWinApp : public CWinThread {
   DECLARE_DYNAMIC(CWinApp)
 public:
@@ -38,6 +51,7 @@ public:
 
   LPCTSTR m_pszAppName = nullptr;
   HINSTANCE m_hInstance = nullptr;
+  CCommandLineInfo* m_pCmdInfo = nullptr;  // not owned
 
   HCURSOR LoadStandardCursor(LPCTSTR name) const;
   HCURSOR LoadCursor(LPCTSTR name) const;

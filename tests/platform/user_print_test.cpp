@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pdfsink.h"
 #include "platform/gdi/printer.h"
+#include "platform/user/winapp.h"
 #include "user_testing.h"
 
 namespace {
@@ -144,6 +145,52 @@ TEST_F(PrintTest, FailuresToStartAreSaidAndEndTheJob) {
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(refusing.m_pages.empty());
   EXPECT_TRUE(parent.IsWindowEnabled());
+}
+
+TEST_F(PrintTest, DirectPrintGoesToThePrinterTheCommandLineNames) {
+  CPageCollector other;
+  LxAddPrinter("Collector", SmallPrinter(), &pages);
+  LxAddPrinter("Other", SmallPrinter(), &other);
+  LxSetDefaultPrinter("Collector");
+  CCommandLineInfo command;
+  command.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+  command.m_strPrinterName = "Other";
+  command.m_strDriverName = "WINSPOOL";
+  CWinApp app("print test");
+  app.m_pCmdInfo = &command;
+  view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ(view->Joined(),
+            "prepare direct, begin, page 1, page 1, draw, page 2, page 2, draw, page 3, page 3, draw, end");
+  EXPECT_EQ(other.m_pages.size(), 3u);
+  EXPECT_TRUE(pages.m_pages.empty());
+  EXPECT_TRUE(boxes.empty());
+
+  // A name the system does not know, and no port to file it in: the
+  // framework's prompt, and nothing more.
+  command.m_strPrinterName = "No such printer";
+  view->log.clear();
+  view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ(view->Joined(), "");
+  EXPECT_EQ(boxes.size(), 1u);
+  app.m_pCmdInfo = nullptr;
+}
+
+TEST_F(PrintTest, AQuitDuringAPageAbortsTheJob) {
+  class QuittingView : public PageView {
+  public:
+    void OnPrint(CDC* dc, CPrintInfo* info) override {
+      PageView::OnPrint(dc, info);
+      if (info->m_nCurPage == 2) ::PostQuitMessage(0);
+    }
+  };
+  LxAddPrinter("Collector", SmallPrinter(), &pages);
+  auto* quitting = new QuittingView;
+  ASSERT_TRUE(quitting->Create(nullptr, "quitting", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 2));
+  quitting->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ(pages.m_pages.size(), 2u);
+  EXPECT_TRUE(pages.m_aborted);
+  EXPECT_EQ(pages.m_documentsEnded, 0);
+  quitting->DestroyWindow();
 }
 
 TEST_F(PrintTest, PrintDialogChoosesPrinterAndPages) {

@@ -96,6 +96,8 @@ struct Device : Handle {
   // Printing.
   LX_PRINTER printer{};
   CPageSink* sink = nullptr;
+  std::unique_ptr<CPageSink> ownedSink;  // a sink made for this context alone
+  ABORTPROC abortProc = nullptr;
   bool inDoc = false, inPage = false;
   std::unique_ptr<Surface> page;
 

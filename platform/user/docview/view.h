@@ -41,6 +41,10 @@ public:
   // The print dialog, or the default printer for a direct print; FALSE
   // when it is cancelled or no printer context can be made.
   BOOL DoPreparePrinting(CPrintInfo* info);
+  // The start of a print command: for ID_FILE_PRINT_DIRECT, the printer the
+  // application's command line names for FilePrintTo (FALSE, with the
+  // framework's prompt, when it cannot be opened), and no print dialog.
+  BOOL BeginPrintCommand(CPrintInfo* info);
   // Runs the waiting messages between pages; FALSE when the application quits.
   static BOOL PumpPrintMessages(HDC dc, int code);
 

@@ -33,6 +33,23 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
   return TRUE;
 }
 
+BOOL CView::BeginPrintCommand(CPrintInfo* info) {
+  const MSG* msg = GetCurrentMessage();
+  if (!msg || msg->message != WM_COMMAND || LOWORD(msg->wParam) != ID_FILE_PRINT_DIRECT) return TRUE;
+  const CWinApp* app = AfxGetApp();
+  const CCommandLineInfo* command = app ? app->m_pCmdInfo : nullptr;
+  if (command && command->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+    info->m_pPD->m_pd.hDC = ::CreateDC(command->m_strDriverName, command->m_strPrinterName, command->m_strPortName,
+                                       nullptr);
+    if (!info->m_pPD->m_pd.hDC) {
+      AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT);
+      return FALSE;
+    }
+  }
+  info->m_bDirect = TRUE;
+  return TRUE;
+}
+
 BOOL CView::PumpPrintMessages(HDC, int) {
   MSG msg;
   while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
@@ -42,9 +59,7 @@ BOOL CView::PumpPrintMessages(HDC, int) {
 
 void CView::OnFilePrint() {
   CPrintInfo info;
-  const MSG* msg = GetCurrentMessage();
-  info.m_bDirect = msg && msg->message == WM_COMMAND && LOWORD(msg->wParam) == ID_FILE_PRINT_DIRECT;
-  if (!OnPreparePrinting(&info)) return;
+  if (!BeginPrintCommand(&info) || !OnPreparePrinting(&info)) return;
   RunPrintJob(&info, m_pDocument ? (LPCSTR)m_pDocument->GetTitle() : "");
 }
 
@@ -72,6 +87,7 @@ BOOL CView::RunPrintJob(CPrintInfo* info, LPCSTR docName) {
   dc.Attach(info->m_pPD->m_pd.hDC);
   dc.m_bPrinting = TRUE;
   OnBeginPrinting(&dc, info);
+  dc.SetAbortProc(PumpPrintMessages);
 
   CWnd* main = AfxGetMainWnd();
   const BOOL mainDisabled = main && main->GetSafeHwnd() && !main->EnableWindow(FALSE);
