@@ -45,11 +45,11 @@ BOOL QVGIsCalendarDate(double date) {
   return std::isfinite(date) && COleDateTime(date).GetYear() != AFX_OLE_DATETIME_ERROR;
 }
 
-double QVGDateStep(double range, double resolution, int length, int textHeight) {
+double QVGDateStep(double range, double resolution, int length, int labelExtent) {
   length = std::clamp(length, 0, kMaxAxisLength);
   if (std::isfinite(resolution) && resolution > 0 && resolution != 0.1 && range / resolution <= QVGMaxScaleMarks)
     return resolution;
-  const long long room = std::max(6LL * textHeight / 5, 1LL);
+  const long long room = std::max(6LL * labelExtent / 5, 1LL);
   const long long maxLabels = length / room;
   double s = maxLabels > 0 ? range / (double)maxLabels : HUGE_VAL;
   if (s < QVGDateStepTable[0]) s = QVGDateStepTable[0];

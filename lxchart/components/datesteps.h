@@ -15,14 +15,15 @@ inline constexpr int QVGDateStepCount = 26;
 LXAPI extern const double QVGDateStepTable[QVGDateStepCount];
 
 // The label step over a span of range days (finite, above zero) on an axis
-// of length pixels with text textHeight pixels high. A resolution above zero
+// of length pixels whose labels take labelExtent pixels along it (the text
+// height, or its width on a horizontal axis). A resolution above zero
 // is the step, unless it is 0.1 (which, like 0, asks for the automatic step)
 // or would give more than QVGMaxScaleMarks labels. The automatic step is the
 // first table entry from two seconds on that lets every label have 6/5 of
-// the text height, or ten years when none does. Heights below one pixel
+// that extent, or ten years when none does. Extents below one pixel
 // count as one; axes count as at most 65535 pixels long (the span of device
 // coordinates), so the number of labels stays bounded.
-LXAPI double QVGDateStep(double range, double resolution, int length, int textHeight);
+LXAPI double QVGDateStep(double range, double resolution, int length, int labelExtent);
 
 // The default label format of a span of range days: seconds up to a minute,
 // minutes and seconds up to an hour, the time of day up to a day, the date

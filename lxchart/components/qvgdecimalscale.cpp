@@ -64,15 +64,18 @@ double QVGDecimalScale::GetLabelNormal() {
   return a;
 }
 
+double QVGDecimalScale::GetOrientedLabelAngle() {
+  if (GraphStyle.StyleA & QVG_A_FIXED_LABEL_ORIENTATION) return GraphStyle.ZAngle;
+  return GetLabelNormal() * 180 / 3.1415926;
+}
+
 void QVGDecimalScale::OrientLabels() {
   const double a = GetLabelNormal();
-  if (GraphStyle.StyleA & QVG_A_FIXED_LABEL_ORIENTATION) {
-    SetAngle(GraphStyle.ZAngle);
+  SetAngle(GetOrientedLabelAngle());
+  if (GraphStyle.StyleA & QVG_A_FIXED_LABEL_ORIENTATION)
     SetLocationPoint(LocationPoint);
-  } else {
-    SetAngle(a * 180 / 3.1415926);
+  else
     SetLocationPoint(LabelSide ? QVG_ANCHOR_LEFT : QVG_ANCHOR_RIGHT);
-  }
   SetVector(LabelSide ? std::cos(a) : -std::cos(a), std::sin(a));
 }
 

@@ -67,12 +67,16 @@ protected:
   void CreateLogLabels(BOOL labelRoom, const QVGLogRules& rules);
   // Calendar and clock steps of a date axis, defined with the date scale.
   void CreateDateLabels();
+  // The room a date label of this format takes along the axis, in pixels.
+  int LabelExtentAlongAxis(CDC* dc, const CString& format, int textHeight);
   // One label per index cell (texts of the first group's items) or per group
   // (group texts) of the scope, defined with the index and group scales.
   void CreateIndexLabels(BOOL nodeAdjust);
   void CreateGroupLabels(BOOL nodeAdjust);
   // The direction labels stand off the axis, in radians.
   double GetLabelNormal();
+  // The angle, in degrees, that OrientLabels gives the labels.
+  virtual double GetOrientedLabelAngle();
   // The display the chart is drawing, or NULL; no chart, no draw position
   // or another kind of component all answer NULL.
   QVGraphComponent* GetCurrentDisplay();

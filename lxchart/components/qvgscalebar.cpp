@@ -192,7 +192,7 @@ void QVGScaleBar::GetLabelShift(double* dx, double* dy) {
 
 void QVGScaleBar::OrientLabels() {
   const double a = GetLabelNormal();
-  SetAngle(GraphStyle.ZAngle);
+  SetAngle(GetOrientedLabelAngle());
   SetLocationPoint(LocationPoint);
   SetVector(LabelSide ? std::cos(a) : -std::cos(a), std::sin(a));
 }

@@ -33,6 +33,7 @@ public:
   void DrawShadow() override;
   void CalcOutline(POINT* out, int n) override;
   void OrientLabels() override;
+  double GetOrientedLabelAngle() override { return GraphStyle.ZAngle; }
 
   // Grid lines across the linked display at the recorded tick positions.
   virtual void DrawTickLines();

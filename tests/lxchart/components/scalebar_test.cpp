@@ -203,6 +203,35 @@ TEST_F(ScaleBarTest, DateBarLabelsDates) {
   EXPECT_NE(Texts(bar).front().find("/23"), std::string::npos) << Texts(bar).front();  // a date of 2023
 }
 
+TEST_F(ScaleBarTest, DateBarStepsByTheRoomItsLabelsTakeAlongTheAxis) {
+  QVGraphDisplay* display = AddDisplay(LINE);
+  display->GetStyle()->SetAlwaysShowZero(FALSE);
+  chart.SetValue(0, 0, 45000.0);
+  chart.SetValue(1, 0, 45010.0);
+  // Upright, a label takes its height: a label a day over ten days.
+  auto* upright = AddBar<QVGDateBar>(0, 20, 60, 260);
+  // Lying along a horizontal axis, a label takes its width.
+  auto* lying = AddBar<QVGDateBar>(60, 260, 380, 300);
+  lying->ScaleType = QVG_SCALEBAR_HORIZONTAL;
+  upright->SetDisplay(display);
+  lying->SetDisplay(display);
+  Draw();
+  EXPECT_GE(upright->GetLabelCount(), 11);
+  const std::vector<std::string> texts = Texts(lying);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_LE(texts.size(), 5u);
+  CPtrList* ticks = lying->GetTickPositionList();
+  ASSERT_EQ(ticks->GetCount(), (INT_PTR)texts.size());
+  // Every label but the end's, which may meet the last step, clears the next.
+  for (int i = 0; i + 2 < (int)texts.size(); ++i) {
+    CRect r;
+    lying->GetLabel(i)->GetLastPixelRect(&r);
+    const POINT* a = (POINT*)ticks->GetAt(ticks->FindIndex(i));
+    const POINT* b = (POINT*)ticks->GetAt(ticks->FindIndex(i + 1));
+    EXPECT_GE(b->x - a->x, r.Width()) << texts[i];
+  }
+}
+
 TEST_F(ScaleBarTest, IndexBarLabelsTheDisplaysIndexes) {
   QVGraphDisplay* display = AddDisplay(LINE);
   for (int i = 0; i < 12; ++i) {
