@@ -5,6 +5,7 @@
 #include "platform/gdi/gdiapi.h"
 #include "platform/gdi/gdiobjects.h"
 #include "platform/gdi/pdfsink.h"
+#include "platform/gdi/printqueue.h"
 #include "platform/gdi/gditypes.h"
 #include "platform/gdi/pngwriter.h"
 #include "platform/gdi/printer.h"
