@@ -29,6 +29,24 @@ END_MESSAGE_MAP()
 
 unsigned long Pixel(XImage* image, int x, int y) { return XGetPixel(image, x, y) & 0xFFFFFF; }
 
+// A click of the first mouse button at a window-relative point of an X window.
+void ClickX(Display* display, ::Window target, CPoint at, CPoint screen) {
+  for (int type : {ButtonPress, ButtonRelease}) {
+    XEvent ev{};
+    ev.xbutton.type = type;
+    ev.xbutton.window = target;
+    ev.xbutton.root = DefaultRootWindow(display);
+    ev.xbutton.x = at.x;
+    ev.xbutton.y = at.y;
+    ev.xbutton.x_root = screen.x;
+    ev.xbutton.y_root = screen.y;
+    ev.xbutton.button = Button1;
+    ev.xbutton.same_screen = True;
+    XSendEvent(display, target, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
+  }
+  XFlush(display);
+}
+
 using UserDisplay = UserTest;
 
 TEST_F(UserDisplay, WindowsAppearOnTheDisplayAndItsClicksComeBack) {
@@ -55,20 +73,7 @@ TEST_F(UserDisplay, WindowsAppearOnTheDisplayAndItsClicksComeBack) {
   ::Window target = FindWindowAt(probe, 50, 40, 120, 80);
   ASSERT_NE(target, 0u);
   wnd.log.clear();
-  for (int type : {ButtonPress, ButtonRelease}) {
-    XEvent ev{};
-    ev.xbutton.type = type;
-    ev.xbutton.window = target;
-    ev.xbutton.root = root;
-    ev.xbutton.x = 10;
-    ev.xbutton.y = 12;
-    ev.xbutton.x_root = 60;
-    ev.xbutton.y_root = 52;
-    ev.xbutton.button = Button1;
-    ev.xbutton.same_screen = True;
-    XSendEvent(probe, target, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
-  }
-  XFlush(probe);
+  ClickX(probe, target, CPoint(10, 12), CPoint(60, 52));
   // The press arrives as a move to the point and the press itself.
   EXPECT_TRUE(PumpUntil([&] { return wnd.log.size() >= 3; }));
   EXPECT_EQ(wnd.Joined(), "move 10,12 down 10,12 L up 10,12");
@@ -79,24 +84,6 @@ TEST_F(UserDisplay, WindowsAppearOnTheDisplayAndItsClicksComeBack) {
   LxCloseDisplay();
   XCloseDisplay(probe);
   EXPECT_FALSE(LxHasDisplay());
-}
-
-// A click of the first mouse button at a window-relative point of an X window.
-void ClickX(Display* display, ::Window target, CPoint at, CPoint screen) {
-  for (int type : {ButtonPress, ButtonRelease}) {
-    XEvent ev{};
-    ev.xbutton.type = type;
-    ev.xbutton.window = target;
-    ev.xbutton.root = DefaultRootWindow(display);
-    ev.xbutton.x = at.x;
-    ev.xbutton.y = at.y;
-    ev.xbutton.x_root = screen.x;
-    ev.xbutton.y_root = screen.y;
-    ev.xbutton.button = Button1;
-    ev.xbutton.same_screen = True;
-    XSendEvent(display, target, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
-  }
-  XFlush(display);
 }
 
 TEST_F(UserDisplay, MessageBoxesAreWindowsThereAndGoToStandardErrorHeadless) {
