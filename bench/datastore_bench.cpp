@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "lxchart/model/qvgdatamanager.h"
@@ -81,8 +82,12 @@ QVGraph* LineChartOf(int points) {
 }
 
 void BM_SetMillionValuesNewChart(benchmark::State& state) {
+  // The values are made before the clock runs: setting them is what counts.
+  std::vector<double> values(kValues);
+  for (int i = 0; i < kValues; ++i) values[i] = Wave(i);
   for (auto _ : state) {
-    QVGraph* chart = LineChartOf(kValues);
+    QVGraph* chart = MakeChart(LINEONLY);
+    for (int i = 0; i < kValues; ++i) chart->SetValue(i, 0, values[i]);
     state.PauseTiming();
     delete chart;
     state.ResumeTiming();
