@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench_support.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphdata.h"
@@ -24,26 +25,6 @@ namespace {
 
 constexpr int kPoints = 1000000;
 
-struct Surface {
-  Surface() {
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateBitmap(800, 600, 1, 32, nullptr);
-    old = dc.SelectObject(&bitmap);
-  }
-  ~Surface() { dc.SelectObject(old); }
-  CDC dc;
-  CBitmap bitmap;
-  CBitmap* old = nullptr;
-};
-
-double Wave(int i) { return std::sin(i * 0.0001) * 100.0 + (i % 17); }
-
-QVGraph* MakeChart(int graphType) {
-  auto* chart = new QVGraph;
-  CRect r(0, 0, 800, 600);
-  chart->CreateComponent(QVG_DISPLAY, 0, &r, 0, 0, 0, graphType << 16, AXIS_AUTOMATIC << 24);
-  return chart;
-}
 
 void BM_LineChartMillionPoints(benchmark::State& state) {
   QVGraph* chart = MakeChart(LINEONLY);
