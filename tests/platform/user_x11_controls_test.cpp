@@ -36,17 +36,16 @@ protected:
     ASSERT_TRUE(LxOpenX11Display(server.Name().c_str()));
     ASSERT_TRUE(dialog.CreateIndirect(kControls));
     dialog.MoveWindow(20, 20, dialog.Width(), dialog.Height());
-    CComboBox* combo = static_cast<CComboBox*>(dialog.GetDlgItem(101));
-    combo->AddString("Alpha");
-    combo->AddString("Beta");
+    HWND combo = dialog.GetDlgItem(101)->m_hWnd;
+    for (const char* text : {"Alpha", "Beta"}) ::SendMessage(combo, CB_ADDSTRING, 0, (LPARAM)text);
     dialog.CheckRadioButton(102, 103, 103);
-    CListBox* list = static_cast<CListBox*>(dialog.GetDlgItem(104));
+    HWND list = dialog.GetDlgItem(104)->m_hWnd;
     for (int i = 0; i < 30; ++i) {
       CString row;
       row.Format("Row %d", i);
-      list->AddString(row);
+      ::SendMessage(list, LB_ADDSTRING, 0, (LPARAM)(LPCSTR)row);
     }
-    list->SetCurSel(29);  // scrolled to the bottom
+    ::SendMessage(list, LB_SETCURSEL, 29, 0);  // scrolled to the bottom
     HWND tree = dialog.GetDlgItem(105)->m_hWnd;
     HTREEITEM root = Insert(tree, TVI_ROOT, "Chart");
     for (const char* text : {"Components", "Data list", "Data list"}) Insert(tree, root, text);
