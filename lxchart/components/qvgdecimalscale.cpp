@@ -53,7 +53,7 @@ POINT* QVGDecimalScale::GetOriginOffset(POINT* out) {
 POINT* QVGDecimalScale::GetLabelOffset(POINT* out) {
   const double theta = QVGraphComponent::GetAngle(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y);
   const double a = LabelSide ? theta + 1.5707963 : theta - 1.5707963;
-  RotatePoint(out, (int)GetMarginX(), 0, a, TRUE);
+  RotatePoint(out, DeviceCoord(GetMarginX()), 0, a, TRUE);
   return out;
 }
 
@@ -128,7 +128,7 @@ int QVGDecimalScale::GetLabelHeight() {
 }
 
 int QVGDecimalScale::GetAxisLength() {
-  return (int)GetDistance(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y);
+  return DeviceCoord(GetDistance(PointStart.x, PointStart.y, PointEnd.x, PointEnd.y));
 }
 
 void QVGDecimalScale::CreateLabels() {

@@ -121,12 +121,12 @@ void QVGraphLabel::SetFontSize(double points) {
 
 void QVGraphLabel::SetPosX(double x) {
   PosX = x;
-  if (GetMeasurement() == 0) TextPosition.x = (LONG)x;
+  if (GetMeasurement() == 0) TextPosition.x = DeviceCoord(x);
 }
 
 void QVGraphLabel::SetPosY(double y) {
   PosY = y;
-  if (GetMeasurement() == 0) TextPosition.y = (LONG)y;
+  if (GetMeasurement() == 0) TextPosition.y = DeviceCoord(y);
 }
 
 void QVGraphLabel::SetPosition(double x, double y) {
@@ -262,23 +262,23 @@ int QVGraphLabel::ResolvePosition() {
   CDC* dc = GetMeasureDC();
   switch (GetMeasurement()) {
     case 1:
-      TextPosition.x = (LONG)(dc->GetDeviceCaps(LOGPIXELSX) * PosX / 25.4 + 0.5);
-      TextPosition.y = (LONG)(dc->GetDeviceCaps(LOGPIXELSY) * PosY / 25.4 + 0.5);
+      TextPosition.x = DeviceCoord(dc->GetDeviceCaps(LOGPIXELSX) * PosX / 25.4 + 0.5);
+      TextPosition.y = DeviceCoord(dc->GetDeviceCaps(LOGPIXELSY) * PosY / 25.4 + 0.5);
       break;
     case 2:
-      TextPosition.x = (LONG)(dc->GetDeviceCaps(LOGPIXELSX) * PosX + 0.5);
-      TextPosition.y = (LONG)(dc->GetDeviceCaps(LOGPIXELSY) * PosY + 0.5);
+      TextPosition.x = DeviceCoord(dc->GetDeviceCaps(LOGPIXELSX) * PosX + 0.5);
+      TextPosition.y = DeviceCoord(dc->GetDeviceCaps(LOGPIXELSY) * PosY + 0.5);
       break;
     case 3: {
       CSize surface(0, 0);
       if (chart) chart->GetSurfaceSize(&surface);
-      TextPosition.x = (LONG)(surface.cx / 100.0 * PosX + 0.5);
-      TextPosition.y = (LONG)(surface.cy / 100.0 * PosY + 0.5);
+      TextPosition.x = DeviceCoord(surface.cx / 100.0 * PosX + 0.5);
+      TextPosition.y = DeviceCoord(surface.cy / 100.0 * PosY + 0.5);
       break;
     }
     default:
-      TextPosition.x = (LONG)(PosX + 0.5);
-      TextPosition.y = (LONG)(PosY + 0.5);
+      TextPosition.x = DeviceCoord(PosX + 0.5);
+      TextPosition.y = DeviceCoord(PosY + 0.5);
       break;
   }
   if (MemberBlock() == nullptr && chart && chart->IsSurfaceRectSet() && !IsInCompound()) {
@@ -300,8 +300,8 @@ POINT* QVGraphLabel::GetTextOrigin(POINT* out) {
   MeasureTextNoWrap(&size, GetText(GetCountryCode()));
   const POINT d = AnchorOffset(LocationPoint, size.cx, size.cy);
   const double a = GetStyle()->ZAngle / 180.0 * kPi;
-  out->x = TextPosition.x + (LONG)(d.x * std::cos(a) + d.y * std::sin(a));
-  out->y = TextPosition.y + (LONG)(d.y * std::cos(a) - d.x * std::sin(a));
+  out->x = TextPosition.x + DeviceCoord(d.x * std::cos(a) + d.y * std::sin(a));
+  out->y = TextPosition.y + DeviceCoord(d.y * std::cos(a) - d.x * std::sin(a));
   return out;
 }
 
@@ -343,8 +343,8 @@ void QVGraphLabel::CalcOutline(POINT* out, int n) {
       Outline[i].x = TextPosition.x + e[i].x;
       Outline[i].y = TextPosition.y + e[i].y;
     } else {
-      Outline[i].x = TextPosition.x + (LONG)(std::sin(a) * e[i].y + std::cos(a) * e[i].x + 0.5);
-      Outline[i].y = TextPosition.y + (LONG)(std::cos(a) * e[i].y - std::sin(a) * e[i].x + 0.5);
+      Outline[i].x = TextPosition.x + DeviceCoord(std::sin(a) * e[i].y + std::cos(a) * e[i].x + 0.5);
+      Outline[i].y = TextPosition.y + DeviceCoord(std::cos(a) * e[i].y - std::sin(a) * e[i].x + 0.5);
     }
   }
   if (out && out != Outline.data()) std::copy_n(Outline.data(), std::min(n, count), out);
@@ -478,13 +478,13 @@ void QVGraphLabel::DrawForeground() {
     POINT ref = origin;
     switch (Justification) {
       case QVG_JUSTIFY_RIGHT:
-        ref.x = origin.x + (LONG)(std::cos(a) * size.cx);
-        ref.y = origin.y - (LONG)(std::sin(a) * size.cx);
+        ref.x = origin.x + DeviceCoord(std::cos(a) * size.cx);
+        ref.y = origin.y - DeviceCoord(std::sin(a) * size.cx);
         dc->SetTextAlign(TA_RIGHT);
         break;
       case QVG_JUSTIFY_CENTRE:
-        ref.x = origin.x + (LONG)(std::cos(a) * size.cx * 0.5);
-        ref.y = origin.y - (LONG)(std::sin(a) * size.cx * 0.5);
+        ref.x = origin.x + DeviceCoord(std::cos(a) * size.cx * 0.5);
+        ref.y = origin.y - DeviceCoord(std::sin(a) * size.cx * 0.5);
         dc->SetTextAlign(TA_CENTER);
         break;
       default:
@@ -500,8 +500,8 @@ void QVGraphLabel::DrawForeground() {
       int end = start;
       while (end < length && p[end] != '\n' && p[end] != '\r') ++end;
       DrawTextLine(dc, ref.x, ref.y, 0, nullptr, p + start, end - start);
-      ref.x += (LONG)(std::cos(a - kPi / 2) * step);
-      ref.y -= (LONG)(std::sin(a - kPi / 2) * step);
+      ref.x += DeviceCoord(std::cos(a - kPi / 2) * step);
+      ref.y -= DeviceCoord(std::sin(a - kPi / 2) * step);
       if (end >= length) break;
       start = end + ((p[end] == '\r' && end + 1 < length && p[end + 1] == '\n') ? 2 : 1);
     }

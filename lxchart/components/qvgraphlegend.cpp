@@ -339,7 +339,7 @@ void QVGraphLegend::Layout() {
   if (Resize) {
     CRect q = LayoutRect;
     const int border = GetBorderWidth();
-    q.InflateRect(border + (int)GetMarginX(), border + (int)GetMarginY());
+    q.InflateRect(border + DeviceCoord(GetMarginX()), border + DeviceCoord(GetMarginY()));
     const CRect surface = chart ? chart->GetDrawRect() : CRect(0, 0, 0, 0);
     bool shifted = false;
     if (q.right > surface.right) {

@@ -94,7 +94,7 @@ void QVGraphTitleResizeable::MeasureBox(CDC* dc, const CRect& inner, BOOL wrap) 
   box.right = box.left + text.cx;
   box.top = (inner.top + inner.bottom) / 2 - text.cy / 2;
   box.bottom = box.top + text.cy;
-  box.InflateRect(GetBorderWidth() + (int)GetMarginX(), GetBorderWidth() + (int)GetMarginY());
+  box.InflateRect(GetBorderWidth() + DeviceCoord(GetMarginX()), GetBorderWidth() + DeviceCoord(GetMarginY()));
 
   // Keep the box on the surface of this draw.
   QVGraph* chart = GetParent();

@@ -172,7 +172,7 @@ void QVGTextPanel::MeasureTexts() {
   GetGraphRect()->GetDeviceRect(&B, dc, GetDrawWnd());
   CRect I = GetInnerRect(B);
   I.NormalizeRect();
-  const Insets in{I.left - B.left, I.top - B.top, (int)GetMarginX(), (int)GetMarginY()};
+  const Insets in{I.left - B.left, I.top - B.top, DeviceCoord(GetMarginX()), DeviceCoord(GetMarginY())};
   const int side = Side();
   const bool vertical = IsVertical();
 
@@ -367,7 +367,7 @@ void QVGTextPanel::DrawTexts() {
   GetGraphRect()->GetDeviceRect(&B, dc, GetDrawWnd());
   CRect I = GetInnerRect(B);
   I.NormalizeRect();
-  const Insets in{I.left - B.left, I.top - B.top, (int)GetMarginX(), (int)GetMarginY()};
+  const Insets in{I.left - B.left, I.top - B.top, DeviceCoord(GetMarginX()), DeviceCoord(GetMarginY())};
   auto shrink = [](CRect& r, int l, int t, int rr, int b) {
     r.left += l;
     r.top += t;

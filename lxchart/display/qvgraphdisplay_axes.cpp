@@ -186,7 +186,7 @@ void QVGraphDisplay::DrawClassicAxes() {
         RECT r;
         category->GetBlockRect(&r);
         const int height = r.bottom - r.top;
-        if (height + extent < DisplayRect.Height()) DisplayRect.bottom -= (int)(height + extent);
+        if (height + extent < DisplayRect.Height()) DisplayRect.bottom -= DeviceCoord(height + extent);
         if (!IsAllZero(r)) {
           const int right = r.right - DisplayRect.right;
           if (right > 0 && right < DisplayRect.Width()) {
@@ -224,7 +224,7 @@ void QVGraphDisplay::DrawClassicAxes() {
       if (pass == 0 && measure) {
         RECT r;
         value->GetBlockRect(&r);
-        const int w = (int)(extent + (r.right - r.left) - (rightSide ? rightShift : leftShift));
+        const int w = DeviceCoord(extent + (r.right - r.left) - (rightSide ? rightShift : leftShift));
         if (w > 0 && w < DisplayRect.Width()) {
           if (rightSide)
             DisplayRect.right -= w;
@@ -266,7 +266,7 @@ void QVGraphDisplay::DrawYXAxes() {
       if (pass == 0 && measure) {
         RECT r;
         category->GetBlockRect(&r);
-        const int w = (int)((r.right - r.left) + extent);
+        const int w = DeviceCoord((r.right - r.left) + extent);
         if (w < DisplayRect.Width()) {
           DisplayRect.left += w;
           leftShift = w;
@@ -293,7 +293,7 @@ void QVGraphDisplay::DrawYXAxes() {
         RECT r;
         value->GetBlockRect(&r);
         const int height = r.bottom - r.top;
-        if (height + extent < DisplayRect.Height()) DisplayRect.bottom -= (int)(height + extent);
+        if (height + extent < DisplayRect.Height()) DisplayRect.bottom -= DeviceCoord(height + extent);
         if (!IsAllZero(r)) {
           const int right = r.right - DisplayRect.right;
           if (right > 0 && right < DisplayRect.Width()) DisplayRect.right -= right;

@@ -46,7 +46,7 @@ void QVGraphDisplay::DrawClassicFrame() {
     dc->SelectStockObject(NULL_BRUSH);
   }
   QVGraph* chart = GetParent();
-  const int length = (int)GetTickSize();
+  const int length = DeviceCoord(GetTickSize());
   auto ticks = [&](CPtrList* list) {
     if (list->IsEmpty()) return;
     QVGTickMarks marks;
@@ -104,7 +104,7 @@ void QVGraphDisplay::DrawIsoClassicFrame() {
   dc->SelectStockObject(NULL_BRUSH);
   const int axis = GetAxisType();
   const BOOL right = axis == AXIS_ISO_CLASSIC_RIGHT || axis == AXIS_ISO_DATE_RIGHT;
-  const int length = (int)GetTickSize();
+  const int length = DeviceCoord(GetTickSize());
   if (GraphStyle.GetShowYTickMarks()) ForEachTick(&YTickList, [&](POINT p) {
       if (right) {
         dc->MoveTo(R, p.y);

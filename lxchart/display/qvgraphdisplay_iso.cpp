@@ -145,7 +145,7 @@ void QVGraphDisplay::DrawIsoFrame() {
     POINT wall[] = {{wallX, F.top}, {wallX, F.bottom}, {frontX, bottom}, {frontX, bottom - F.Height()}, {wallX, F.top}};
     dc->Polygon(wall, 5);
     if (GraphStyle.GetShowYTickMarks()) {
-      const int t = (int)GetTickSize();
+      const int t = DeviceCoord(GetTickSize());
       ForEachTick(&YTickList, [&](POINT p) {
         dc->MoveTo(p.x + t, p.y);
         dc->LineTo(p.x - t, p.y);

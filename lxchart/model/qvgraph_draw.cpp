@@ -251,12 +251,14 @@ CSize* QVGraph::GetSurfaceSize(CSize* size) {
 void QVGraph::AlignSurface(RECT* surface, RECT page) {
   if (!m_explicitSurfaceSet) return;
   const int w = m_explicitSurface.Width(), h = m_explicitSurface.Height();
-  const int pageWidth = page.right - page.left, pageHeight = page.bottom - page.top;
-  LONG r = page.right, b = page.bottom;
-  if (pageWidth > 0)
-    while (r < surface->right) r += pageWidth;
-  if (pageHeight > 0)
-    while (b < surface->bottom) b += pageHeight;
+  const int pageWidth = SubCoord(page.right, page.left), pageHeight = SubCoord(page.bottom, page.top);
+  // The first page edge at or past the surface's, in whole pages.
+  auto reach = [](LONG edge, LONG to, int pageSize) {
+    if (pageSize <= 0 || edge >= to) return edge;
+    const int64_t pages = ((int64_t)to - edge + pageSize - 1) / pageSize;
+    return (LONG)SaturateCoord(edge + pages * pageSize);
+  };
+  const LONG r = reach(page.right, surface->right, pageWidth), b = reach(page.bottom, surface->bottom, pageHeight);
   int mx = 0, my = 0;
   if (m_inDraw && m_drawDC && m_drawDC->IsPrinting()) {
     mx = m_drawDC->GetDeviceCaps(LOGPIXELSX) / 4;

@@ -1,6 +1,7 @@
 #include "lxchart/model/qvgraphcomponent.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -161,7 +162,7 @@ double QVGraphComponent::GetTickSize() { return ToDevicePixels(TickSize, 2); }
 
 CRect QVGraphComponent::GetInnerRect(CRect rect) {
   const int border = GetBorderWidth();
-  rect.DeflateRect((int)(GetMarginX() + border), (int)(GetMarginY() + border));
+  rect.DeflateRect(DeviceCoord(GetMarginX() + border), DeviceCoord(GetMarginY() + border));
   return rect;
 }
 
@@ -326,8 +327,8 @@ void QVGraphComponent::SetScope(int minIndex, int maxIndex, int minGroup, int ma
 
 void QVGraphComponent::RotatePoint(POINT* out, int x, int y, double angle, BOOL radians) {
   const double a = radians ? angle : angle / 180.0 * 3.1415926;
-  out->x = (LONG)std::floor(std::sin(a) * y + std::cos(a) * x + 0.5);
-  out->y = (LONG)std::floor(std::cos(a) * y - std::sin(a) * x + 0.5);
+  out->x = DeviceCoord(std::floor(std::sin(a) * y + std::cos(a) * x + 0.5));
+  out->y = DeviceCoord(std::floor(std::cos(a) * y - std::sin(a) * x + 0.5));
 }
 
 CScale* QVGraphComponent::GetVersionStamp(CScale* out) {
@@ -338,7 +339,9 @@ CScale* QVGraphComponent::GetVersionStamp(CScale* out) {
 }
 
 int QVGraphComponent::GetSchemaVersion(CArchive& ar) {
-  if (ar.IsLoading() && Scale.IsClean() && Scale.Max < Scale.Min) return (int)Scale.Min;
+  // A damaged stamp may hold any number; it still reads as some version.
+  if (ar.IsLoading() && Scale.IsClean() && Scale.Max < Scale.Min)
+    return (int)std::clamp(Scale.Min, (double)INT_MIN, (double)INT_MAX);
   return -1;
 }
 

@@ -18,7 +18,7 @@ const double kMillimetresPerInchF = (double)25.4f;
 // the same pixel, not one short of it.
 int TruncEdge(double v) {
   const double tolerance = 1e-9 * std::fmax(1.0, std::fabs(v));
-  return (int)(v < 0 ? v - tolerance : v + tolerance);
+  return DeviceCoord(v < 0 ? v - tolerance : v + tolerance);
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ void QVGraphRect::SetRect(double left, double top, double right, double bottom) 
   Right = right;
   Bottom = bottom;
   if (Type == QVG_PIXELS)
-    m_deviceRect.SetRect((int)left, (int)top, (int)right, (int)bottom);
+    m_deviceRect.SetRect(DeviceCoord(left), DeviceCoord(top), DeviceCoord(right), DeviceCoord(bottom));
   else
     m_deviceRect.SetRect(0, 0, 0, 0);
 }

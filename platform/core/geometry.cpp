@@ -40,13 +40,15 @@ BOOL PtInRect(LPCRECT r, POINT p) {
 
 BOOL InflateRect(LPRECT r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left -= dx; r->top -= dy; r->right += dx; r->bottom += dy;
+  r->left = SubCoord(r->left, dx); r->top = SubCoord(r->top, dy);
+  r->right = AddCoord(r->right, dx); r->bottom = AddCoord(r->bottom, dy);
   return TRUE;
 }
 
 BOOL OffsetRect(LPRECT r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left += dx; r->top += dy; r->right += dx; r->bottom += dy;
+  r->left = AddCoord(r->left, dx); r->top = AddCoord(r->top, dy);
+  r->right = AddCoord(r->right, dx); r->bottom = AddCoord(r->bottom, dy);
   return TRUE;
 }
 

@@ -3,6 +3,29 @@
 // pixels from left/top up to but excluding right/bottom.
 #include "platform/core/wintypes.h"
 
+// GDI keeps 27 bits of a coordinate. Real coordinates are held to that range
+// as they become device integers, so that the sums and differences of a few
+// of them cannot overflow an int.
+inline constexpr int kMaxDeviceCoord = (1 << 27) - 1;
+
+// A real coordinate as a device integer: truncated toward zero as a cast
+// truncates, saturated at +-kMaxDeviceCoord; NaN is 0.
+constexpr int DeviceCoord(double v) noexcept {
+  if (!(v == v)) return 0;
+  if (v >= kMaxDeviceCoord) return kMaxDeviceCoord;
+  if (v <= -kMaxDeviceCoord) return -kMaxDeviceCoord;
+  return (int)v;
+}
+
+// Integer coordinate arithmetic that saturates at the int range instead of
+// overflowing; the result of anything in range is unchanged.
+constexpr int SaturateCoord(int64_t v) noexcept {
+  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v;
+}
+constexpr int AddCoord(int a, int b) noexcept { return SaturateCoord((int64_t)a + b); }
+constexpr int SubCoord(int a, int b) noexcept { return SaturateCoord((int64_t)a - b); }
+constexpr int MidCoord(int a, int b) noexcept { return (int)(((int64_t)a + b) / 2); }
+
 LXAPI BOOL SetRect(LPRECT lprc, int left, int top, int right, int bottom);
 LXAPI BOOL SetRectEmpty(LPRECT lprc);
 LXAPI BOOL CopyRect(LPRECT dst, LPCRECT src);
@@ -75,14 +98,14 @@ public:
     left = topLeft.x; top = topLeft.y; right = bottomRight.x; bottom = bottomRight.y;
   }
 
-  int Width() const noexcept { return right - left; }
-  int Height() const noexcept { return bottom - top; }
+  int Width() const noexcept { return SubCoord(right, left); }
+  int Height() const noexcept { return SubCoord(bottom, top); }
   CSize Size() const noexcept { return CSize(Width(), Height()); }
   CPoint& TopLeft() noexcept { return *reinterpret_cast<CPoint*>(&left); }
   CPoint& BottomRight() noexcept { return *reinterpret_cast<CPoint*>(&right); }
   const CPoint& TopLeft() const noexcept { return *reinterpret_cast<const CPoint*>(&left); }
   const CPoint& BottomRight() const noexcept { return *reinterpret_cast<const CPoint*>(&right); }
-  CPoint CenterPoint() const noexcept { return CPoint((left + right) / 2, (top + bottom) / 2); }
+  CPoint CenterPoint() const noexcept { return CPoint(MidCoord(left, right), MidCoord(top, bottom)); }
 
   operator LPRECT() noexcept { return this; }
   operator LPCRECT() const noexcept { return this; }
@@ -98,17 +121,21 @@ public:
 
   void InflateRect(int x, int y) noexcept { ::InflateRect(this, x, y); }
   void InflateRect(SIZE s) noexcept { InflateRect(s.cx, s.cy); }
-  void InflateRect(LPCRECT r) noexcept { left -= r->left; top -= r->top; right += r->right; bottom += r->bottom; }
-  void InflateRect(int l, int t, int r, int b) noexcept { left -= l; top -= t; right += r; bottom += b; }
-  void DeflateRect(int x, int y) noexcept { ::InflateRect(this, -x, -y); }
+  void InflateRect(LPCRECT r) noexcept { InflateRect(r->left, r->top, r->right, r->bottom); }
+  void InflateRect(int l, int t, int r, int b) noexcept {
+    left = SubCoord(left, l); top = SubCoord(top, t); right = AddCoord(right, r); bottom = AddCoord(bottom, b);
+  }
+  void DeflateRect(int x, int y) noexcept { DeflateRect(x, y, x, y); }
   void DeflateRect(SIZE s) noexcept { DeflateRect(s.cx, s.cy); }
-  void DeflateRect(LPCRECT r) noexcept { left += r->left; top += r->top; right -= r->right; bottom -= r->bottom; }
-  void DeflateRect(int l, int t, int r, int b) noexcept { left += l; top += t; right -= r; bottom -= b; }
+  void DeflateRect(LPCRECT r) noexcept { DeflateRect(r->left, r->top, r->right, r->bottom); }
+  void DeflateRect(int l, int t, int r, int b) noexcept {
+    left = AddCoord(left, l); top = AddCoord(top, t); right = SubCoord(right, r); bottom = SubCoord(bottom, b);
+  }
   void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
   void OffsetRect(POINT p) noexcept { OffsetRect(p.x, p.y); }
   void OffsetRect(SIZE s) noexcept { OffsetRect(s.cx, s.cy); }
-  void MoveToX(int x) noexcept { right = Width() + x; left = x; }
-  void MoveToY(int y) noexcept { bottom = Height() + y; top = y; }
+  void MoveToX(int x) noexcept { right = AddCoord(Width(), x); left = x; }
+  void MoveToY(int y) noexcept { bottom = AddCoord(Height(), y); top = y; }
   void MoveToXY(int x, int y) noexcept { MoveToX(x); MoveToY(y); }
   void MoveToXY(POINT p) noexcept { MoveToXY(p.x, p.y); }
   void NormalizeRect() noexcept;
