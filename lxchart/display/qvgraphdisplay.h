@@ -192,8 +192,10 @@ protected:
   };
   PieEllipse GetPieEllipse(double r);
   POINT GetPiePoint(const PieEllipse& e, double angle, double rx, double ry) const;
-  CString GetPieLabelText(QVGraphData* item, int group, int index, double value, double total);
-  double GetPieLabelThreshold(double total);
+  // percent is the wedge's share of the total.
+  CString GetPieLabelText(QVGraphData* item, int group, int index, double value, double percent);
+  // The least value (times scale) whose wedge is labelled, from a total of values times scale.
+  double GetPieLabelThreshold(double total, double scale);
   // Set while the labels of this draw wait for the wedges to lie under them.
   BOOL PieLabelsPlaced = FALSE;
 

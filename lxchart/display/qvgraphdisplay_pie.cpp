@@ -16,12 +16,16 @@ namespace {
 constexpr double kPi = 3.1415926;
 constexpr double kTwoPi = 6.2831852;
 constexpr double kArcStep = 0.08726646111111111;  // 5 degrees between arc points
+// A whole turn takes 72 steps; a wedge beyond a turn (negative values among
+// the rest make the total small) ends its arc there.
+constexpr int kMaxArcSteps = 73;
 constexpr double kEmptyTotal = 2.220446e-16;
 
+// scaled is the value times the pie's scale (see CollectWedges).
 struct Wedge {
   QVGraphData* item;
   int group, index;
-  double value, start, size;
+  double value, scaled, start, size;
 };
 
 // How far an exploded wedge moves out, in percent of the radii; its label
@@ -81,43 +85,50 @@ POINT QVGraphDisplay::GetPiePoint(const PieEllipse& e, double angle, double rx, 
   return POINT{ToDevice(std::cos(angle) * rx + e.cx), ToDevice(std::sin(angle) * ry + e.cy)};
 }
 
-double QVGraphDisplay::GetPieLabelThreshold(double total) {
+double QVGraphDisplay::GetPieLabelThreshold(double total, double scale) {
   if (!GraphStyle.GetManualRange() || !std::isfinite(MinRangeX)) return 0.0;
-  if (MinRangeX > 0.0) return MinRangeX;
+  if (MinRangeX > 0.0) return MinRangeX * scale;
   if (MinRangeX >= -100.0) return -MinRangeX / 100.0 * total;
   return 0.0;
 }
 
-CString QVGraphDisplay::GetPieLabelText(QVGraphData* item, int group, int index, double value, double total) {
+CString QVGraphDisplay::GetPieLabelText(QVGraphData* item, int group, int index, double value, double percent) {
   // The value format comes from templates and archives: only a format of one
   // double reaches printf, the rest of each text is put together here.
   const CString& format = GetXLabelFormat();
   const CString valueText = QVGFormatLabelValue(format.IsEmpty() ? "%g" : (const char*)format, value);
-  CString percent;
-  percent.Format("%.2f%%", 100.0 / total * value);
+  CString share;
+  share.Format("%.2f%%", percent);
   const int mode = (int)(item->GetStyle()->StyleC & QVG_LABELSTYLE_MASK);
   auto annotation = [&] { return GetParent()->GetDataText(group, index, 1); };
   switch (mode) {
     case QVG_PIELABEL_NONE: return CString();
     case QVG_PIELABEL_VALUE: return valueText;
-    case QVG_PIELABEL_PERCENT: return percent;
+    case QVG_PIELABEL_PERCENT: return share;
     case QVG_PIELABEL_TEXT: return annotation();
     case QVG_PIELABEL_TEXT_VALUE: return annotation() + " (" + valueText + ")";
-    case QVG_PIELABEL_TEXT_VALUE_PERCENT: return annotation() + "=" + valueText + " (" + percent + ")";
-    case QVG_PIELABEL_TEXT_PERCENT: return annotation() + " (" + percent + ")";
-    default: return valueText + " (" + percent + ")";  // automatic, value and percentage, unknown codes
+    case QVG_PIELABEL_TEXT_VALUE_PERCENT: return annotation() + "=" + valueText + " (" + share + ")";
+    case QVG_PIELABEL_TEXT_PERCENT: return annotation() + " (" + share + ")";
+    default: return valueText + " (" + share + ")";  // automatic, value and percentage, unknown codes
   }
 }
 
 namespace {
 
+// A scale for values whose total or angles would pass the largest double:
+// a power of two, so that every share comes out as it would unscaled.
+constexpr double kHugeValueScale = 0x1p-64;
+
 // The wedges of the scope in group order, then index order, with their
-// angles; the result is their total. Nothing is created: a missing item is a
-// null one. Values that are not numbers are skipped like nulls, so that one
-// of them cannot make the whole total a NaN.
-double CollectWedges(QVGraphDisplay& d, QVGraph* chart, std::vector<Wedge>* out) {
+// angles; the result is the total of their scaled values. Nothing is
+// created: a missing item is a null one. Values that are not numbers are
+// skipped like nulls, so that one of them cannot make the whole total a NaN.
+// The scale is 1, or kHugeValueScale when values near the largest double
+// could make the total or an angle infinite; every angle is finite.
+double CollectWedges(QVGraphDisplay& d, QVGraph* chart, std::vector<Wedge>* out, double* scale) {
   out->clear();
-  double total = 0.0;
+  *scale = 1.0;
+  double total = 0.0, largest = 0.0;
   if (!chart) return total;
   for (int j = 0; j < d.GroupCount; ++j) {
     const int g = d.FirstGroup + j;
@@ -128,15 +139,21 @@ double CollectWedges(QVGraphDisplay& d, QVGraph* chart, std::vector<Wedge>* out)
       if (!item || item->IsNull()) continue;
       const double v = item->GetValue(FALSE);
       if (!std::isfinite(v)) continue;
-      out->push_back({item, g, first + i, v, 0.0, 0.0});
+      out->push_back({item, g, first + i, v, v, 0.0, 0.0});
       total += v;
+      largest = std::max(largest, std::fabs(v));
     }
+  }
+  if (!std::isfinite(largest * kTwoPi / kEmptyTotal)) {
+    *scale = kHugeValueScale;
+    total = 0.0;
+    for (Wedge& w : *out) total += w.scaled = w.value * kHugeValueScale;
   }
   double start = 0.0;
   if (total > kEmptyTotal) {
     for (Wedge& w : *out) {
       w.start = start;
-      w.size = w.value * kTwoPi / total;
+      w.size = w.scaled * kTwoPi / total;
       start += w.size;
     }
   }
@@ -154,9 +171,10 @@ void QVGraphDisplay::DrawPieLabels() {
   CWnd* wnd = GetDrawWnd();
   if (!chart || !dc || GraphStyle.GetLabelStyle() == 0) return;
   std::vector<Wedge> wedges;
-  const double total = CollectWedges(*this, chart, &wedges);
+  double scale = 1.0;
+  const double total = CollectWedges(*this, chart, &wedges, &scale);
   if (!(total > kEmptyTotal)) return;
-  const double threshold = GetPieLabelThreshold(total);
+  const double threshold = GetPieLabelThreshold(total, scale);
 
   QVGraphLabelBlock* block = GetPlainLabelBlock(FALSE);
   block->SetParent(chart);
@@ -195,8 +213,8 @@ void QVGraphDisplay::DrawPieLabels() {
       const double mid = w.start + w.size / 2;
       const double factor = 1.0 + ExplosionPercent(w.item) / 100.0;
       largestFactor = std::max(largestFactor, factor);
-      if (!(w.value > threshold)) continue;
-      block->SetLabelText(GetPieLabelText(w.item, w.group, w.index, w.value, total), n, 1);
+      if (!(w.scaled > threshold)) continue;
+      block->SetLabelText(GetPieLabelText(w.item, w.group, w.index, w.value, 100.0 / total * w.scaled), n, 1);
       QVGraphLabel* label = block->GetLabel(n++);
       if (!label) continue;
       const int x = ToDevice(std::cos(mid) * (factor * r + gap) + e.cx);
@@ -250,7 +268,8 @@ void QVGraphDisplay::DrawPie() {
   }
   QVGraph* chart = GetParent();
   std::vector<Wedge> wedges;
-  const double total = CollectWedges(*this, chart, &wedges);
+  double scale = 1.0;
+  const double total = CollectWedges(*this, chart, &wedges, &scale);
   if (!(total > kEmptyTotal)) {
     DrawEmpty();
     return;
@@ -305,7 +324,8 @@ void QVGraphDisplay::DrawPie() {
       CurrentGroup = rec.s;
       band.clear();
       // The front half of the rim only: the back half lies under the top faces.
-      for (double k = w.size; k > 0.0; k -= kArcStep) {
+      double k = w.size;
+      for (int step = 0; step <= kMaxArcSteps && k > 0.0; ++step, k -= kArcStep) {
         if (std::sin(w.start + k) >= 0.0) band.push_back(GetPiePoint(e, w.start + k, r, e.ry));
         if (!(k > kArcStep)) break;
       }
@@ -342,7 +362,7 @@ void QVGraphDisplay::DrawPie() {
     face.push_back(centre);
     double k = w.size;
     face.push_back(GetPiePoint(e, w.start + k, r, e.ry));
-    while (k > kArcStep) {
+    for (int step = 0; step < kMaxArcSteps && k > kArcStep; ++step) {
       k -= kArcStep;
       face.push_back(GetPiePoint(e, w.start + k, r, e.ry));
     }
