@@ -201,7 +201,11 @@ int Scanner::Run() {
     bool suppress = *f == '*';
     if (suppress) ++f;
     int width = 0;
-    while (isdigit((unsigned char)*f)) width = width * 10 + (*f++ - '0');
+    // A width past any text's length reads as the largest one.
+    while (isdigit((unsigned char)*f)) {
+      const int digit = *f++ - '0';
+      width = width > (INT_MAX - digit) / 10 ? INT_MAX : width * 10 + digit;
+    }
     Size size = Size::normal;
     if (f[0] == 'h' && f[1] == 'h') size = Size::hh, f += 2;
     else if (f[0] == 'l' && f[1] == 'l') size = Size::ll, f += 2;
