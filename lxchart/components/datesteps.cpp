@@ -84,7 +84,7 @@ std::vector<QVGScaleMark> QVGDateMarks(double minValue, double maxValue, double 
     const int day = first.GetDay();
     const int months = ascending ? CalendarMonths(step) : -CalendarMonths(step);
     double date = COleDateTime(year, month, day, 0, 0, 0).m_dt;
-    while (passes < 2) {
+    while (passes < 2 && marks.size() < QVGMaxScaleMarks) {
       add(date);
       const int total = year * 12 + (month - 1) + months;
       year = total / 12;
@@ -104,7 +104,7 @@ std::vector<QVGScaleMark> QVGDateMarks(double minValue, double maxValue, double 
   }
 
   double date = start;
-  while (passes < 2) {
+  while (passes < 2 && marks.size() < QVGMaxScaleMarks) {
     add(date);
     const double next = ascending ? date + step : date - step;
     if (next == date || beyond(next)) {

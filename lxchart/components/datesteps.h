@@ -41,7 +41,7 @@ LXAPI const char* QVGDateFormat(double range);
 // steps are added to the start date. The first date past the far bound is
 // replaced by the bound itself and ends the run, so the bound is always
 // labelled (twice when a step lands on it exactly). A step too small to move
-// a date ends the run as well.
+// a date ends the run as well, and so does the QVGMaxScaleMarks-th date.
 LXAPI std::vector<QVGScaleMark> QVGDateMarks(double minValue, double maxValue, double step, BOOL ascending);
 
 // A date of the calendar the platform's dates hold (years 100 to 9999).

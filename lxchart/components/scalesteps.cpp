@@ -114,7 +114,7 @@ std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, doub
   if (!(step > 0) || !std::isfinite(step)) return marks;
   double start = ascending ? minValue : maxValue;
   double e = tolerant ? step / 100 : 0.0;
-  for (double v = start; ascending ? v <= maxValue + e : v >= minValue - e;) {
+  for (double v = start; marks.size() < QVGMaxScaleMarks && (ascending ? v <= maxValue + e : v >= minValue - e);) {
     marks.push_back({std::fabs(v) < step / 10000 ? 0.0 : v, std::fabs(v - start), TRUE});
     double next = ascending ? v + step : v - step;
     if (next == v) break;
@@ -146,7 +146,8 @@ std::vector<QVGScaleMark> QVGLogMarks(double minValue, double maxValue, int maxL
     marks.push_back({minValue, 0.0, TRUE});
     v = low + p;
   }
-  while (v < high - p / 2) {
+  // The maximum comes last, within the cap.
+  while (v < high - p / 2 && marks.size() < QVGMaxScaleMarks - 1) {
     BOOL major = FALSE;
     if (v / p <= 1.2) {
       v = p;

@@ -43,7 +43,8 @@ LXAPI double QVGScaleBarStep(double minValue, double maxValue, double resolution
 // maxValue downwards by step, while within a hundredth of a step of the far
 // bound (exactly within it, for a scale bar: tolerant FALSE). Values within
 // step / 10000 of zero read 0; the offset is the distance from the start
-// value. A step that no longer moves the value ends the run.
+// value. A step that no longer moves the value ends the run, and so does the
+// QVGMaxScaleMarks-th mark.
 LXAPI std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, double step, BOOL ascending,
                                                 BOOL tolerant = TRUE);
 
@@ -56,7 +57,7 @@ LXAPI int QVGLogMaxLabels(int length, int textHeight);
 // decades and their multiples (labelled at the decades, or everywhere when
 // the range spans at most about one decade; the multiples of the decades
 // only while fewer than max(maxLabels, 16) would be needed), and the maximum
-// last, which stands at the axis end.
+// last, which stands at the axis end; at most QVGMaxScaleMarks in all.
 // The thresholds of the decade walk; a log bar uses its own.
 struct QVGLogRules {
   double narrowRatio = 3.2;  // below it the walk goes by tenths of the decade

@@ -1,11 +1,13 @@
 // Steps, decades and cell spacing of the scales.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "lxchart/components/datesteps.h"
 #include "lxchart/components/scalelabeltext.h"
 #include "lxchart/components/scalesteps.h"
 
@@ -102,6 +104,18 @@ TEST(DecimalMarks, DegenerateInputsNeverLoop) {
   EXPECT_TRUE(QVGDecimalMarks(-1e308, 1e308, step, TRUE).empty());
   double nanStep = QVGDecimalStep(kNaN, 1, 0, 16, 300, FALSE);
   EXPECT_TRUE(QVGDecimalMarks(kNaN, 1, nanStep, TRUE).empty());
+}
+
+TEST(ScaleMarks, NoScaleMakesMoreThanTheCap) {
+  // A loaded range over a step that asks for hundreds of millions of labels.
+  EXPECT_EQ(QVGDecimalMarks(0, 1e9, 1, TRUE).size(), (size_t)QVGMaxScaleMarks);
+  EXPECT_EQ(QVGDecimalMarks(0, 1e9, 1, FALSE, FALSE).size(), (size_t)QVGMaxScaleMarks);
+  EXPECT_EQ(QVGDecimalMarks(0, 1e5 - 1, 1, TRUE).size(), (size_t)QVGMaxScaleMarks);  // up to the cap: unchanged
+  const std::vector<QVGScaleMark> log = QVGLogMarks(1, 1e9, INT_MAX);
+  ASSERT_EQ(log.size(), (size_t)QVGMaxScaleMarks);
+  EXPECT_EQ(log.back().value, 1e9);  // the maximum still ends the axis
+  EXPECT_EQ(QVGDateMarks(2.0, 2900000.0, 1.0 / 86400, TRUE).size(), (size_t)QVGMaxScaleMarks);
+  EXPECT_EQ(QVGDateMarks(2.0, 2900000.0, 1.0 / 86400, FALSE).size(), (size_t)QVGMaxScaleMarks);
 }
 
 TEST(LogMarks, DecadesAreLabelledTheirMultiplesLeftBlank) {
