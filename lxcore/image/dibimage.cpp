@@ -50,8 +50,8 @@ BOOL CDibImage::LoadImageFile(const char* path) {
   Empty();
   std::vector<BYTE> bytes;
   // The largest image we accept, 32 bits a pixel, with room for headers.
-  constexpr size_t kMaxFile = (size_t)kMaxPixels * 4 + (1u << 20);
-  if (!ReadFileBytes(path, kMaxFile, bytes)) return FALSE;
+  const size_t maxFile = (size_t)GetMaxPixels() * 4 + (1u << 20);
+  if (!ReadFileBytes(path, maxFile, bytes)) return FALSE;
   return LoadFromBytes(bytes.data(), bytes.size());
 }
 

@@ -36,11 +36,13 @@ BOOL CImageObject::CreateFromBitmap(CDC*, CBitmap* pBitmap) {
 
 CBitmap* CImageObject::CreateBitmapObject(CDC*) {
   if (IsEmpty()) return nullptr;
-  std::vector<BYTE> bits(m_pixels.size() * 4);
-  for (size_t i = 0; i < m_pixels.size(); ++i) {
-    bits[4 * i] = GetBValue(m_pixels[i]);
-    bits[4 * i + 1] = GetGValue(m_pixels[i]);
-    bits[4 * i + 2] = GetRValue(m_pixels[i]);
+  // Row by row, a pixel a word: 0x00BBGGRR becomes 0x00RRGGBB.
+  const size_t width = (size_t)m_nWidth;
+  std::vector<uint32_t> bits(m_pixels.size());
+  for (int y = 0; y < m_nHeight; ++y) {
+    const COLORREF* in = m_pixels.data() + (size_t)y * width;
+    uint32_t* out = bits.data() + (size_t)y * width;
+    for (size_t x = 0; x < width; ++x) out[x] = (in[x] & 0xFF) << 16 | (in[x] & 0xFF00) | (in[x] >> 16 & 0xFF);
   }
   // Always a colour bitmap: one made compatible with a memory DC that has
   // no bitmap of its own selected would be monochrome.

@@ -1,12 +1,24 @@
 #include "lxcore/image/imageobject.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
 
+namespace {
+std::atomic<long long> g_maxPixels{CImageObject::kDefaultMaxPixels};
+}  // namespace
+
+void CImageObject::SetMaxPixels(long long pixels) {
+  g_maxPixels = std::clamp(pixels, 1ll, (long long)kMaxSide * kMaxSide);
+}
+
+long long CImageObject::GetMaxPixels() { return g_maxPixels; }
+
 BOOL CImageObject::IsSizeAllowed(long long width, long long height) {
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= GetMaxPixels();
 }
 
 BOOL CImageObject::Create(int width, int height) {

@@ -1,8 +1,9 @@
 #pragma once
 // An image in memory, taken from a bitmap or a file and given back as a
 // bitmap or a file. The subclasses are the file formats. Sizes are bounded
-// whatever a file says, so that a damaged or hostile file cannot make us
-// allocate without limit.
+// whatever a file says, so that a damaged or hostile file (a few hundred
+// bytes that declare a huge picture) cannot make us allocate and convert
+// without limit.
 #include <vector>
 
 #include "platform/core/wintypes.h"
@@ -13,7 +14,13 @@ class CDC;
 class LXAPI CImageObject {
 public:
   static constexpr int kMaxSide = 32768;
-  static constexpr long long kMaxPixels = 256ll * 1024 * 1024;
+  // The default of the pixel limit: what a quarter of a gigabyte of 24-bit
+  // pixels holds, about 89.5 million.
+  static constexpr long long kDefaultMaxPixels = 1024ll * 1024 * 1024 / 4 / 3;
+  // The most pixels an image may declare; a file beyond it fails to load.
+  // One setting for the process, held to 1 .. kMaxSide x kMaxSide.
+  static void SetMaxPixels(long long pixels);
+  static long long GetMaxPixels();
 
   CImageObject() = default;
   virtual ~CImageObject() = default;

@@ -169,6 +169,37 @@ TEST(ImageFiles, AFileThatCannotBeWrittenLeavesTheReason) {
   }
 }
 
+TEST(ImageLimit, AnImageDeclaringMorePixelsThanTheLimitFailsToLoad) {
+  EXPECT_EQ(CImageObject::GetMaxPixels(), CImageObject::kDefaultMaxPixels);
+  EXPECT_GT(CImageObject::kDefaultMaxPixels, 89000000);
+  EXPECT_LT(CImageObject::kDefaultMaxPixels, 90000000);
+  // A few bytes of RLE8 declaring 10000 x 9000 pixels: past the default, refused before any pixel is made.
+  std::vector<BYTE> bomb = BmpFile(10000, 9000, 8, 1, {kBlack, kWhite}, {0, 1});
+  CDibImage dib;
+  EXPECT_FALSE(dib.LoadFromBytes(bomb.data(), bomb.size()));
+  EXPECT_TRUE(dib.IsEmpty());
+
+  // The limit is a setting: a 5 x 3 file loads up to 15 pixels, not below.
+  CDibImage painted;
+  Paint(painted);
+  std::vector<BYTE> bmp, jpg;
+  ASSERT_TRUE(painted.SaveToBytes(bmp));
+  CJpegImage jpeg;
+  Paint(jpeg);
+  ASSERT_TRUE(jpeg.SaveToBytes(jpg));
+  for (long long limit : {15ll, 14ll}) {
+    CImageObject::SetMaxPixels(limit);
+    CDibImage d;
+    CJpegImage j;
+    EXPECT_EQ(d.LoadFromBytes(bmp.data(), bmp.size()), limit >= 15) << limit;
+    EXPECT_EQ(j.LoadFromBytes(jpg.data(), jpg.size()), limit >= 15) << limit;
+    EXPECT_EQ(d.IsEmpty(), limit < 15);
+  }
+  CImageObject::SetMaxPixels(0);
+  EXPECT_EQ(CImageObject::GetMaxPixels(), 1);
+  CImageObject::SetMaxPixels(CImageObject::kDefaultMaxPixels);
+}
+
 TEST(JpegImage, WritesAndReadsBackCloseToTheOriginal) {
   CJpegImage image;
   EXPECT_EQ(image.GetQuality(), 90);
