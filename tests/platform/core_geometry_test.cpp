@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "platform/core/geometry.h"
 
 TEST(CRectTest, PointsOnTheRightAndBottomEdgesAreOutside) {
@@ -44,6 +47,44 @@ TEST(CRectTest, InflateDeflateOffset) {
   r.MoveToXY(5, 5);
   EXPECT_EQ(r, CRect(5, 5, 25, 25));
   EXPECT_EQ(CPoint(7, 9) - CPoint(2, 4), CSize(5, 5));
+}
+
+TEST(DeviceCoord, TruncatesLikeACastAndSaturatesAtTheDeviceRange) {
+  struct Case {
+    double v;
+    int device;
+  };
+  const Case cases[] = {
+      {0.0, 0},        {2.9, 2},          {-2.9, -2},          {123456.5, 123456},
+      {134217726.9, 134217726},           {134217727.0, kMaxDeviceCoord},          {1e300, kMaxDeviceCoord},
+      {-1e300, -kMaxDeviceCoord},         {INFINITY, kMaxDeviceCoord},             {-INFINITY, -kMaxDeviceCoord},
+      {NAN, 0},        {-NAN, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DeviceCoord(c.v), c.device) << c.v;
+  EXPECT_EQ(kMaxDeviceCoord, (1 << 27) - 1);
+}
+
+TEST(CRectTest, ArithmeticOnRectanglesAtTheIntLimitsSaturates) {
+  CRect wide(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  EXPECT_EQ(wide.Width(), INT_MAX);
+  EXPECT_EQ(wide.Height(), INT_MAX);
+  EXPECT_EQ(wide.CenterPoint(), CPoint(0, 0));
+  EXPECT_EQ(CRect(INT_MAX - 1, INT_MAX - 3, INT_MAX, INT_MAX).CenterPoint(), CPoint(INT_MAX - 1, INT_MAX - 2));
+  CRect r(-10, -10, 10, 10);
+  r.InflateRect(INT_MAX, INT_MAX);
+  EXPECT_EQ(r, CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+  r.SetRect(0, 0, 10, 10);
+  r.OffsetRect(INT_MAX, INT_MIN);
+  EXPECT_EQ(r, CRect(INT_MAX, INT_MIN + 0, INT_MAX, INT_MIN + 10));
+  r.SetRect(0, 0, 10, 10);
+  r.DeflateRect(INT_MIN, INT_MIN);
+  EXPECT_EQ(r, CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+  r.SetRect(5, 5, 10, 10);
+  r.DeflateRect(INT_MAX, 0, INT_MAX, 0);
+  EXPECT_EQ(r, CRect(INT_MAX, 5, -INT_MAX + 10, 10));
+  r.SetRect(0, 0, 10, 10);
+  r.MoveToXY(INT_MAX - 5, 0);
+  EXPECT_EQ(r, CRect(INT_MAX - 5, 0, INT_MAX, 10));
 }
 
 TEST(WinTypes, WidthsAndColourMacros) {

@@ -71,6 +71,15 @@ TEST(Scan, ScanSets) {
   EXPECT_STREQ(field, "unset");
 }
 
+TEST(Scan, FieldWidthsPastTheIntRangeReadAsUnlimited) {
+  int a = 0;
+  char text[8] = {};
+  EXPECT_EQ(LxScan("12345", "%99999999999999999999d", &a), 1);
+  EXPECT_EQ(a, 12345);
+  EXPECT_EQ(LxScan("abc", "%99999999999999999999c", text), 1);
+  EXPECT_STREQ(text, "abc");
+}
+
 TEST(Scan, IntegersStringsCharsAndCounts) {
   int a = 0, b = 0, n = -1;
   EXPECT_EQ(LxScan("  12 -7 rest", "%d %d %n", &a, &b, &n), 2);

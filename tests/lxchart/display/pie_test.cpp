@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "display_fixture.h"
@@ -132,6 +133,39 @@ TEST(Pie, ExplodedWedgeMovesOutAlongItsMiddle) {
   // The second wedge's middle is straight up (angle 3 pi / 2): 20 % of 80 upward.
   EXPECT_EQ(f.display->polygons[1].front().x, kCx);
   EXPECT_EQ(f.display->polygons[1].front().y, kCy - 15);
+}
+
+TEST(Pie, ValuesNearTheLargestDoubleShareThePieAsSmallOnesDo) {
+  // Their total overflows: the wedges, rims and shares still come out as for 1 and 3.
+  for (int type : {PIE, ISO_PIE}) {
+    DisplayFixture huge, small;
+    for (DisplayFixture* f : {&huge, &small}) {
+      f->SetTypes(type, AXIS_NONE);
+      f->display->GetStyle()->XAngle = 30.0;
+    }
+    huge.SetData({{DBL_MAX / 3, DBL_MAX}});
+    small.SetData({{1, 3}});
+    huge.Draw();
+    small.Draw();
+    ASSERT_EQ(huge.display->polygons.size(), small.display->polygons.size()) << type;
+    for (size_t k = 0; k < small.display->polygons.size(); ++k) {
+      const auto& a = huge.display->polygons[k];
+      const auto& b = small.display->polygons[k];
+      ASSERT_EQ(a.size(), b.size()) << type << " polygon " << k;
+      for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_NEAR(a[i].x, b[i].x, 1) << type << " polygon " << k << " point " << i;
+        EXPECT_NEAR(a[i].y, b[i].y, 1) << type << " polygon " << k << " point " << i;
+      }
+    }
+    DisplayFixture labelled;
+    labelled.SetTypes(type, AXIS_PIE);
+    labelled.display->GetStyle()->SetLabelStyle(0x10);
+    labelled.SetData({{DBL_MAX / 3, DBL_MAX}});
+    labelled.Draw();
+    ASSERT_NE(Labels(labelled), nullptr);
+    ASSERT_EQ(Labels(labelled)->GetLabelCount(), 2);
+    EXPECT_STREQ(LabelText(labelled, 1), "1.79769e+308 (75.00%)") << type;
+  }
 }
 
 TEST(PieLabels, TextByEachItemsLabelMode) {
