@@ -16,7 +16,6 @@ const double QVGDateStepTable[QVGDateStepCount] = {
 namespace {
 
 constexpr double kCalendarStep = 29.999999;
-constexpr int kMaxAxisLength = 65535;
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
 
@@ -46,7 +45,7 @@ BOOL QVGIsCalendarDate(double date) {
 }
 
 double QVGDateStep(double range, double resolution, int length, int labelExtent) {
-  length = std::clamp(length, 0, kMaxAxisLength);
+  length = std::clamp(length, 0, QVGMaxAxisLength);
   if (std::isfinite(resolution) && resolution > 0 && resolution != 0.1 && range / resolution <= QVGMaxScaleMarks)
     return resolution;
   const long long room = std::max(6LL * labelExtent / 5, 1LL);

@@ -23,7 +23,7 @@ double GrowBy(double m, double res, double target) {
 double QVGDecimalStep(double minValue, double maxValue, double resolution, int textHeight, int length,
                       BOOL percent) {
   if (!std::isfinite(resolution) || resolution < 0) resolution = 0;
-  length = std::max(length, 1);
+  length = std::clamp(length, 1, QVGMaxAxisLength);
   double s = resolution > 0 ? resolution : 1.0;
   double f = maxValue - minValue;
   double g = textHeight * 1.2 * f / length;
@@ -75,7 +75,7 @@ double QVGDecimalStep(double minValue, double maxValue, double resolution, int t
 double QVGScaleBarStep(double minValue, double maxValue, double resolution, int textHeight, int length,
                        BOOL percent) {
   if (!std::isfinite(resolution) || resolution < 0) resolution = 0;
-  length = std::max(length, 1);
+  length = std::clamp(length, 1, QVGMaxAxisLength);
   const double f = maxValue - minValue;
   double g = textHeight * 1.2 * f / length;
   const double h = std::max(std::fabs(minValue), std::fabs(maxValue)) * kDoubleEpsilon;
@@ -124,6 +124,7 @@ std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, doub
 }
 
 int QVGLogMaxLabels(int length, int textHeight) {
+  length = std::min(length, QVGMaxAxisLength);
   if (textHeight <= 0) return length;
   return (int)(length / (1.25 * textHeight));
 }

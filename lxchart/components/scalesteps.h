@@ -19,6 +19,11 @@ struct QVGScaleMark {
 // eat memory, so the automatic step is taken instead.
 inline constexpr int QVGMaxScaleMarks = 100000;
 
+// The longest axis the step rules count with, in pixels: the span of device
+// coordinates. A longer axis (a rectangle from a damaged file) is labelled
+// as one this long, so that its labels stay few enough to lay out.
+inline constexpr int QVGMaxAxisLength = 65535;
+
 // Step between the labels of a decimal scale over minValue..maxValue (a finite
 // range, maxValue above minValue) on an axis of length pixels (>= 1) with
 // labels textHeight pixels high. resolution > 0 asks for that step (grown by
@@ -27,7 +32,7 @@ inline constexpr int QVGMaxScaleMarks = 100000;
 // power of ten (of a whole number in percent mode) that gives the labels
 // room. A non-finite resolution counts as none. The room per label is at
 // least one pixel, so a zero text height cannot ask for more labels than
-// the axis has pixels.
+// the axis has pixels; length counts as at most QVGMaxAxisLength.
 LXAPI double QVGDecimalStep(double minValue, double maxValue, double resolution, int textHeight, int length,
                             BOOL percent);
 
@@ -48,8 +53,8 @@ LXAPI double QVGScaleBarStep(double minValue, double maxValue, double resolution
 LXAPI std::vector<QVGScaleMark> QVGDecimalMarks(double minValue, double maxValue, double step, BOOL ascending,
                                                 BOOL tolerant = TRUE);
 
-// Room for labels on a log axis: length / (1.25 x textHeight); a zero or
-// negative height gives one label per pixel.
+// Room for labels on a log axis: length (at most QVGMaxAxisLength) /
+// (1.25 x textHeight); a zero or negative height gives one label per pixel.
 LXAPI int QVGLogMaxLabels(int length, int textHeight);
 
 // The marks of a log scale over minValue..maxValue (both finite and above
