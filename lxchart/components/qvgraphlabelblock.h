@@ -6,7 +6,7 @@
 
 // StyleC bits 4 to 7 of a block: this value moves an overlapping member along
 // its vector, any other leaves it out.
-#define QVG_OVERLAP_MOVE 0xA
+inline constexpr auto QVG_OVERLAP_MOVE = 0xA;
 
 class LXAPI QVGraphLabelBlock : public QVGraphLabel {
   DECLARE_SERIAL(QVGraphLabelBlock)

@@ -38,7 +38,7 @@ enum QVGLegendSizeFlags {
 };
 
 // StyleA bit 1 of a legend: MaxWidth columns and MaxHeight rows.
-#define QVG_LEGEND_FIXED_GRID 0x2u
+inline constexpr auto QVG_LEGEND_FIXED_GRID = 0x2u;
 
 class LXAPI QVGraphLegend : public QVGraphTitle {
   DECLARE_SERIAL(QVGraphLegend)

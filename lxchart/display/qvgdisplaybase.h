@@ -98,7 +98,7 @@ enum QVGAxisType : int {
 };
 
 // Resource id of the bitmap an empty display may show.
-#define QVG_EMPTY_DISPLAY_BITMAP 21560
+inline constexpr auto QVG_EMPTY_DISPLAY_BITMAP = 21560;
 
 class LXAPI QVGDisplayBase : public QVGraphTitle {
   DECLARE_DYNAMIC(QVGDisplayBase)

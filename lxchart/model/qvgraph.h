@@ -51,13 +51,13 @@ enum QVGComponentType {
 
 // Names of the data tags that data primitives append while the chart draws;
 // the next draw removes them first.
-#define QVG_TEMPORARY_TAG_NAME "_KC_TEMPORARY_TAG_OBJECT_"
-#define QVG_TAG_BLOCK_NAME "_KC_TAG_BLOCK_"
+inline constexpr char QVG_TEMPORARY_TAG_NAME[] = "_KC_TEMPORARY_TAG_OBJECT_";
+inline constexpr char QVG_TAG_BLOCK_NAME[] = "_KC_TAG_BLOCK_";
 // Prefix of the built-in polygon shapes ("_KC_STOCK_SHAPE_BOX" ...).
 #define QVG_STOCK_SHAPE_PREFIX "_KC_STOCK_SHAPE_"
 
 // Band height of banded printing, in device lines.
-#define QVG_PRINT_BAND_HEIGHT 128
+inline constexpr auto QVG_PRINT_BAND_HEIGHT = 128;
 
 class LXAPI QVGraph : public CObject {
   DECLARE_SERIAL(QVGraph)

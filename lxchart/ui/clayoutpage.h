@@ -9,7 +9,7 @@
 
 class QVGWizSheet;
 
-#define QVG_LAYOUT_TILES 6
+inline constexpr auto QVG_LAYOUT_TILES = 6;
 
 class LXAPI CLayoutPage : public CPropertyPage {
   DECLARE_DYNCREATE(CLayoutPage)

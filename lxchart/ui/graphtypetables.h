@@ -18,10 +18,10 @@ class CComboBox;
 class CListBox;
 class QVGraph;
 
-#define QVG_TABLE_LINE_MAX 1023
-#define QVG_TABLE_KEYWORD_MAX 255
+inline constexpr auto QVG_TABLE_LINE_MAX = 1023;
+inline constexpr auto QVG_TABLE_KEYWORD_MAX = 255;
 // Resource type of every wizard table.
-#define QVG_TABLE_TYPE "GRAPHTYPE"
+inline constexpr char QVG_TABLE_TYPE[] = "GRAPHTYPE";
 
 // One graph type offered by the wizard. The code comes first: combos select
 // these records by the integer at their head.

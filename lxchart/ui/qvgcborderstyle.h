@@ -2,7 +2,7 @@
 // The "Border Style" page: the border code.
 #include "platform/user/user.h"
 
-#define IDD_BORDER_PAGE 21543
+inline constexpr auto IDD_BORDER_PAGE = 21543;
 
 class LXAPI QVGCBorderStyle : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCBorderStyle)

@@ -3,7 +3,7 @@
 // position, the data scope and the axis switches.
 #include "platform/user/user.h"
 
-#define IDD_DISPLAY_PAGE 21550
+inline constexpr auto IDD_DISPLAY_PAGE = 21550;
 
 class LXAPI QVGCDisplayStyle : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCDisplayStyle)

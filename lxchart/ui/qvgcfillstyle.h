@@ -4,7 +4,7 @@
 #include "lxchart/ui/qvswatchbutton.h"
 #include "platform/user/user.h"
 
-#define IDD_FILL_PAGE 21542
+inline constexpr auto IDD_FILL_PAGE = 21542;
 
 class LXAPI QVGCFillStyle : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCFillStyle)

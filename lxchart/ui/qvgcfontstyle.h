@@ -4,7 +4,7 @@
 #include "lxchart/ui/qvswatchbutton.h"
 #include "platform/user/user.h"
 
-#define IDD_FONT_PAGE 21545
+inline constexpr auto IDD_FONT_PAGE = 21545;
 
 class LXAPI QVGCFontStyle : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCFontStyle)

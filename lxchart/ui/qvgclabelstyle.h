@@ -3,7 +3,7 @@
 // text placed there.
 #include "platform/user/user.h"
 
-#define IDD_LABEL_PAGE 21552
+inline constexpr auto IDD_LABEL_PAGE = 21552;
 
 class LXAPI QVGCLabelStyle : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCLabelStyle)

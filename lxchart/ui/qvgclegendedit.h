@@ -3,7 +3,7 @@
 // the data scope.
 #include "platform/user/user.h"
 
-#define IDD_LEGEND_PAGE 21551
+inline constexpr auto IDD_LEGEND_PAGE = 21551;
 
 class LXAPI QVGCLegendEdit : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCLegendEdit)

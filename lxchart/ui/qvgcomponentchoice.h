@@ -5,8 +5,8 @@
 // (-1 when none is).
 #include "platform/user/user.h"
 
-#define IDD_COMPONENT_CHOICE 21540
-#define IDC_COMPONENT_LIST 21515
+inline constexpr auto IDD_COMPONENT_CHOICE = 21540;
+inline constexpr auto IDC_COMPONENT_LIST = 21515;
 
 class LXAPI QVGComponentChoice : public CDialog {
 public:

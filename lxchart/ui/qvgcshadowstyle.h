@@ -2,7 +2,7 @@
 // The "Shadow Style" page: the shadow code.
 #include "platform/user/user.h"
 
-#define IDD_SHADOW_PAGE 21544
+inline constexpr auto IDD_SHADOW_PAGE = 21544;
 
 class LXAPI QVGCShadowStyle : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCShadowStyle)

@@ -3,7 +3,7 @@
 // the three view angles.
 #include "platform/user/user.h"
 
-#define IDD_COMPONENT_PAGE 21541
+inline constexpr auto IDD_COMPONENT_PAGE = 21541;
 
 class LXAPI QVGCTypeAndPos : public CPropertyPage {
   DECLARE_DYNCREATE(QVGCTypeAndPos)

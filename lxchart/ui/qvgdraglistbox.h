@@ -8,7 +8,7 @@
 // move by dragging and by Shift+Up / Shift+Down.
 #include "platform/user/user.h"
 
-#define QVG_WM_MOVE_ITEM (WM_USER + 14)
+inline constexpr auto QVG_WM_MOVE_ITEM = (WM_USER + 14);
 
 class LXAPI QVGDragListBox : public CDragListBox {
 public:

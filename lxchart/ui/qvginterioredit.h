@@ -4,7 +4,7 @@
 #include "lxchart/ui/qvswatchbutton.h"
 #include "platform/user/user.h"
 
-#define IDD_INTERIOR_PAGE 21555
+inline constexpr auto IDD_INTERIOR_PAGE = 21555;
 
 class LXAPI QVGInteriorEdit : public CPropertyPage {
   DECLARE_DYNCREATE(QVGInteriorEdit)

@@ -4,7 +4,7 @@
 #include "lxchart/ui/qvswatchbutton.h"
 #include "platform/user/user.h"
 
-#define IDD_OBJECT_PAGE 21554
+inline constexpr auto IDD_OBJECT_PAGE = 21554;
 
 class LXAPI QVGObjStyle : public CPropertyPage {
   DECLARE_DYNCREATE(QVGObjStyle)

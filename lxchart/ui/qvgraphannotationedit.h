@@ -3,9 +3,9 @@
 // stored under. The caller presets the fields and applies them after IDOK.
 #include "platform/user/user.h"
 
-#define IDD_ANNOTATION_EDIT 21538
-#define IDC_ANNOTATION_TEXT 21510
-#define IDC_ANNOTATION_CODE 21511
+inline constexpr auto IDD_ANNOTATION_EDIT = 21538;
+inline constexpr auto IDC_ANNOTATION_TEXT = 21510;
+inline constexpr auto IDC_ANNOTATION_CODE = 21511;
 
 class LXAPI QVGraphAnnotationEdit : public CDialog {
 public:

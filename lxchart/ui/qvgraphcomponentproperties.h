@@ -14,10 +14,10 @@
 #include "lxchart/ui/qvginterioredit.h"
 #include "lxchart/ui/qvgobjstyle.h"
 
-#define IDS_COMPONENT_PROPERTIES 21595
+inline constexpr auto IDS_COMPONENT_PROPERTIES = 21595;
 // Type ids of the data styles the sheet also edits.
-#define QVG_DATA_LIST_TYPE 53555
-#define QVG_DATA_ITEM_TYPE 53556
+inline constexpr auto QVG_DATA_LIST_TYPE = 53555;
+inline constexpr auto QVG_DATA_ITEM_TYPE = 53556;
 
 class LXAPI QVGraphComponentProperties : public CPropertySheet {
   DECLARE_DYNAMIC(QVGraphComponentProperties)

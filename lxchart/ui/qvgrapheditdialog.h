@@ -10,23 +10,23 @@
 class QVGraph;
 class QVGraphComponent;
 
-#define IDD_CHART_EXPLORER 21546
-#define IDC_EXPLORER_TREE 21514
-#define IDB_EXPLORER_IMAGES 21539
-#define IDR_EXPLORER_MENU 21556
+inline constexpr auto IDD_CHART_EXPLORER = 21546;
+inline constexpr auto IDC_EXPLORER_TREE = 21514;
+inline constexpr auto IDB_EXPLORER_IMAGES = 21539;
+inline constexpr auto IDR_EXPLORER_MENU = 21556;
 
-#define ID_EXPLORER_LOAD 21588
-#define ID_EXPLORER_SAVE 21589
-#define ID_EXPLORER_PROPERTIES 21592
-#define ID_EXPLORER_DELETE 21593
-#define ID_EXPLORER_ADD_COMPONENT 21594
-#define ID_EXPLORER_BRING_TO_TOP 21596
-#define ID_EXPLORER_ADD_ANNOTATION 21597
-#define ID_EXPLORER_SEND_TO_BACK 21598
-#define ID_EXPLORER_FORWARD_ONE 21599
-#define ID_EXPLORER_BACK_ONE 21600
-#define ID_EXPLORER_ADD_TEXT 21572
-#define ID_EXPLORER_ADD_LABEL 21573
+inline constexpr auto ID_EXPLORER_LOAD = 21588;
+inline constexpr auto ID_EXPLORER_SAVE = 21589;
+inline constexpr auto ID_EXPLORER_PROPERTIES = 21592;
+inline constexpr auto ID_EXPLORER_DELETE = 21593;
+inline constexpr auto ID_EXPLORER_ADD_COMPONENT = 21594;
+inline constexpr auto ID_EXPLORER_BRING_TO_TOP = 21596;
+inline constexpr auto ID_EXPLORER_ADD_ANNOTATION = 21597;
+inline constexpr auto ID_EXPLORER_SEND_TO_BACK = 21598;
+inline constexpr auto ID_EXPLORER_FORWARD_ONE = 21599;
+inline constexpr auto ID_EXPLORER_BACK_ONE = 21600;
+inline constexpr auto ID_EXPLORER_ADD_TEXT = 21572;
+inline constexpr auto ID_EXPLORER_ADD_LABEL = 21573;
 
 // The kind of a tree item is its image number; the selected image is one less.
 enum QVGExplorerItemKind {

@@ -3,9 +3,9 @@
 // switches, applied by the caller after IDOK.
 #include "platform/user/user.h"
 
-#define IDD_GRAPH_ITEM_EDIT 21547
-#define IDC_GRAPH_BACKGROUND_DRAW 21518
-#define IDC_GRAPH_FEEDBACK 21535
+inline constexpr auto IDD_GRAPH_ITEM_EDIT = 21547;
+inline constexpr auto IDC_GRAPH_BACKGROUND_DRAW = 21518;
+inline constexpr auto IDC_GRAPH_FEEDBACK = 21535;
 
 class LXAPI QVGraphItemEdit : public CDialog {
 public:

@@ -2,8 +2,8 @@
 // The data value editor: one plain (not logarithmic) data value.
 #include "platform/user/user.h"
 
-#define IDD_GRAPH_VALUE_EDIT 21549
-#define IDC_GRAPH_VALUE 21510
+inline constexpr auto IDD_GRAPH_VALUE_EDIT = 21549;
+inline constexpr auto IDC_GRAPH_VALUE = 21510;
 
 class LXAPI QVGraphValueEdit : public CDialog {
 public:

@@ -42,7 +42,7 @@ inline LPARAM GraphDocPack(int high, int low) { return (LPARAM)(DWORD)(((DWORD)(
 // document must not make the chart allocate without limit.
 #define GDC_MAX_ITEM 0xFFFF
 // The longest text a command may carry.
-#define GDC_MAX_TEXT 65536
+inline constexpr auto GDC_MAX_TEXT = 65536;
 
 class LXAPI CGraphDoc : public ZEKComDoc {
   DECLARE_DYNCREATE(CGraphDoc)

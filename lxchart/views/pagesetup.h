@@ -3,15 +3,15 @@
 // which preset size it is printed at.
 #include "platform/user/user.h"
 
-#define IDD_PAGE_SETUP 21563
-#define IDC_ALIGN_TOP 21502
-#define IDC_ALIGN_CENTER 21503
-#define IDC_ALIGN_BOTTOM 21504
-#define IDC_ALIGN_LEFT 21505
-#define IDC_ALIGN_MIDDLE 21506
-#define IDC_ALIGN_RIGHT 21507
-#define IDC_USE_MAX_SIZE 21508
-#define IDC_PRESET_SIZE 21509
+inline constexpr auto IDD_PAGE_SETUP = 21563;
+inline constexpr auto IDC_ALIGN_TOP = 21502;
+inline constexpr auto IDC_ALIGN_CENTER = 21503;
+inline constexpr auto IDC_ALIGN_BOTTOM = 21504;
+inline constexpr auto IDC_ALIGN_LEFT = 21505;
+inline constexpr auto IDC_ALIGN_MIDDLE = 21506;
+inline constexpr auto IDC_ALIGN_RIGHT = 21507;
+inline constexpr auto IDC_USE_MAX_SIZE = 21508;
+inline constexpr auto IDC_PRESET_SIZE = 21509;
 
 class LXAPI PageSetup : public CDialog {
 public:

@@ -5,29 +5,29 @@
 // the unit of m_bInches.
 #include "platform/user/user.h"
 
-#define IDD_PAGE_SETUP2 21624
-#define IDC_VERT_TOP 21502
-#define IDC_VERT_CENTER 21503
-#define IDC_VERT_BOTTOM 21504
-#define IDC_VERT_CUSTOM 21612
-#define IDC_MARGIN_Y 21613
-#define IDC_HORZ_LEFT 21505
-#define IDC_HORZ_MIDDLE 21506
-#define IDC_HORZ_RIGHT 21507
-#define IDC_HORZ_CUSTOM 21614
-#define IDC_MARGIN_X 21615
-#define IDC_SIZE_FULL 21616
-#define IDC_SIZE_FULL_WIDTH 21617
-#define IDC_SIZE_FULL_HEIGHT 21618
-#define IDC_SIZE_CUSTOM 21619
-#define IDC_CHART_WIDTH 21620
-#define IDC_CHART_HEIGHT 21621
-#define IDC_UNITS_INCHES 21622
-#define IDC_UNITS_CM 21623
-#define IDC_UNIT_MARGIN_Y 1016
-#define IDC_UNIT_MARGIN_X 1017
-#define IDC_UNIT_WIDTH 1018
-#define IDC_UNIT_HEIGHT 1019
+inline constexpr auto IDD_PAGE_SETUP2 = 21624;
+inline constexpr auto IDC_VERT_TOP = 21502;
+inline constexpr auto IDC_VERT_CENTER = 21503;
+inline constexpr auto IDC_VERT_BOTTOM = 21504;
+inline constexpr auto IDC_VERT_CUSTOM = 21612;
+inline constexpr auto IDC_MARGIN_Y = 21613;
+inline constexpr auto IDC_HORZ_LEFT = 21505;
+inline constexpr auto IDC_HORZ_MIDDLE = 21506;
+inline constexpr auto IDC_HORZ_RIGHT = 21507;
+inline constexpr auto IDC_HORZ_CUSTOM = 21614;
+inline constexpr auto IDC_MARGIN_X = 21615;
+inline constexpr auto IDC_SIZE_FULL = 21616;
+inline constexpr auto IDC_SIZE_FULL_WIDTH = 21617;
+inline constexpr auto IDC_SIZE_FULL_HEIGHT = 21618;
+inline constexpr auto IDC_SIZE_CUSTOM = 21619;
+inline constexpr auto IDC_CHART_WIDTH = 21620;
+inline constexpr auto IDC_CHART_HEIGHT = 21621;
+inline constexpr auto IDC_UNITS_INCHES = 21622;
+inline constexpr auto IDC_UNITS_CM = 21623;
+inline constexpr auto IDC_UNIT_MARGIN_Y = 1016;
+inline constexpr auto IDC_UNIT_MARGIN_X = 1017;
+inline constexpr auto IDC_UNIT_WIDTH = 1018;
+inline constexpr auto IDC_UNIT_HEIGHT = 1019;
 
 class LXAPI PageSetup2 : public CDialog {
 public:

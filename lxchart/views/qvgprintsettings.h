@@ -11,8 +11,8 @@ struct CPrintInfo;
 
 // Layout codes of m_nPrintLayout: 0 to 9 preset sizes at the page origin
 // (PageSetup), 10 to 13 sizes within the margins (PageSetup2).
-#define QVG_LAYOUT_FULL_PAGE 10
-#define QVG_LAYOUT_CUSTOM_SIZE 13
+inline constexpr auto QVG_LAYOUT_FULL_PAGE = 10;
+inline constexpr auto QVG_LAYOUT_CUSTOM_SIZE = 13;
 
 class LXAPI QVGPrintSettings {
 public:

@@ -6,8 +6,8 @@
 #include "platform/core/cstring.h"
 #include "platform/user/user.h"
 
-#define TIP_DEFAULT_TIMEOUT 5000
-#define ID_TIMER_TIPHIDE 2000
+inline constexpr auto TIP_DEFAULT_TIMEOUT = 5000;
+inline constexpr auto ID_TIMER_TIPHIDE = 2000;
 
 class LXAPI QVGraphTip : public CWnd {
 public:

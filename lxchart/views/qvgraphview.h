@@ -15,25 +15,25 @@ class QVGraphComponent;
 class QVGraphFeedback;
 class QVGraphPosition;
 
-#define ID_CHART_ZOOM_OUT_ALL 53500
-#define ID_CHART_ZOOM_OUT 53506
-#define ID_CHART_SAVE_DIB 53509
-#define ID_CHART_SAVE_JPEG 53510
-#define ID_CHART_PAGE_SETUP 53507
-#define ID_CHART_PRINT_SETUP 53572
-#define ID_CHART_WIZARD 53508
-#define ID_CHART_EXPLORER 53505
+inline constexpr auto ID_CHART_ZOOM_OUT_ALL = 53500;
+inline constexpr auto ID_CHART_ZOOM_OUT = 53506;
+inline constexpr auto ID_CHART_SAVE_DIB = 53509;
+inline constexpr auto ID_CHART_SAVE_JPEG = 53510;
+inline constexpr auto ID_CHART_PAGE_SETUP = 53507;
+inline constexpr auto ID_CHART_PRINT_SETUP = 53572;
+inline constexpr auto ID_CHART_WIZARD = 53508;
+inline constexpr auto ID_CHART_EXPLORER = 53505;
 #ifndef ID_EDIT_COPY
 #define ID_EDIT_COPY 57634
 #endif
-#define ID_TIMER_DATATIP 3860
-#define DATATIP_DELAY 1500
+inline constexpr auto ID_TIMER_DATATIP = 3860;
+inline constexpr auto DATATIP_DELAY = 1500;
 
 // The question asked when a zoom rectangle covers both indices and groups.
-#define IDD_SELECT_QUERY 21564
-#define IDC_SELECT_INDICES 21502
-#define IDC_SELECT_GROUPS 21503
-#define IDC_SELECT_BOTH 21504
+inline constexpr auto IDD_SELECT_QUERY = 21564;
+inline constexpr auto IDC_SELECT_INDICES = 21502;
+inline constexpr auto IDC_SELECT_GROUPS = 21503;
+inline constexpr auto IDC_SELECT_BOTH = 21504;
 
 class LXAPI CSelectQuery : public CDialog {
 public:

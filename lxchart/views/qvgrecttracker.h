@@ -4,8 +4,8 @@
 // before the tracker limits it, and hears when the rectangle has changed.
 #include "platform/user/user.h"
 
-#define QVG_WM_TRACKER_CHANGED (WM_USER + 15)
-#define QVG_WM_TRACKER_ADJUST (WM_USER + 16)
+inline constexpr auto QVG_WM_TRACKER_CHANGED = (WM_USER + 15);
+inline constexpr auto QVG_WM_TRACKER_ADJUST = (WM_USER + 16);
 
 class LXAPI QVGRectTracker : public CRectTracker {
 public:

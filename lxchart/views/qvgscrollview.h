@@ -15,8 +15,8 @@ class QVGraphFeedback;
 class QVGraphPosition;
 
 // The surface a chart without its own gets in a scroll view.
-#define QVG_SCROLL_SURFACE_WIDTH 1024
-#define QVG_SCROLL_SURFACE_HEIGHT 768
+inline constexpr auto QVG_SCROLL_SURFACE_WIDTH = 1024;
+inline constexpr auto QVG_SCROLL_SURFACE_HEIGHT = 768;
 
 class LXAPI QVGScrollView : public CScrollView, public QVGPrintSettings {
   DECLARE_DYNCREATE(QVGScrollView)

@@ -14,7 +14,7 @@ enum ZEKComMessage : UINT {
 };
 
 // The prefix of the pseudo paths: "ZEK++ 1" opens an empty document and starts it.
-#define ZEKCOM_PSEUDO_PATH "ZEK++ "
+inline constexpr char ZEKCOM_PSEUDO_PATH[] = "ZEK++ ";
 
 class LXAPI ZEKComDoc : public CDocument {
   DECLARE_DYNCREATE(ZEKComDoc)

@@ -7,11 +7,11 @@
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
 
-#define FILE_ATTRIBUTE_READONLY 0x00000001u
-#define FILE_ATTRIBUTE_HIDDEN 0x00000002u
-#define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
-#define FILE_ATTRIBUTE_ARCHIVE 0x00000020u
-#define FILE_ATTRIBUTE_NORMAL 0x00000080u
+inline constexpr auto FILE_ATTRIBUTE_READONLY = 0x00000001u;
+inline constexpr auto FILE_ATTRIBUTE_HIDDEN = 0x00000002u;
+inline constexpr auto FILE_ATTRIBUTE_DIRECTORY = 0x00000010u;
+inline constexpr auto FILE_ATTRIBUTE_ARCHIVE = 0x00000020u;
+inline constexpr auto FILE_ATTRIBUTE_NORMAL = 0x00000080u;
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 
 struct FILETIME {

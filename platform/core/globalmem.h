@@ -4,13 +4,13 @@
 // the block's life (nothing moves on this platform).
 #include "platform/core/wintypes.h"
 
-#define GMEM_FIXED 0x0000u
-#define GMEM_MOVEABLE 0x0002u
-#define GMEM_ZEROINIT 0x0040u
-#define GMEM_SHARE 0x2000u
-#define GMEM_DDESHARE GMEM_SHARE
-#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
-#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+inline constexpr auto GMEM_FIXED = 0x0000u;
+inline constexpr auto GMEM_MOVEABLE = 0x0002u;
+inline constexpr auto GMEM_ZEROINIT = 0x0040u;
+inline constexpr auto GMEM_SHARE = 0x2000u;
+inline constexpr auto GMEM_DDESHARE = GMEM_SHARE;
+inline constexpr auto GHND = (GMEM_MOVEABLE | GMEM_ZEROINIT);
+inline constexpr auto GPTR = (GMEM_FIXED | GMEM_ZEROINIT);
 
 typedef size_t SIZE_T;
 

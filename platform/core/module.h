@@ -56,8 +56,8 @@ LXAPI BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule);
 LXAPI void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll = FALSE);
 
 // Process-wide recursive locks by number; the link chain uses CRIT_DYNLINKLIST.
-#define CRIT_DYNLINKLIST 0
-#define CRIT_MAX 16
+inline constexpr auto CRIT_DYNLINKLIST = 0;
+inline constexpr auto CRIT_MAX = 16;
 LXAPI void AfxLockGlobals(int lockType);
 LXAPI void AfxUnlockGlobals(int lockType);
 

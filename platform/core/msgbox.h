@@ -8,36 +8,36 @@
 
 #include "platform/core/cstring.h"
 
-#define MB_OK 0x00000000u
-#define MB_OKCANCEL 0x00000001u
-#define MB_ABORTRETRYIGNORE 0x00000002u
-#define MB_YESNOCANCEL 0x00000003u
-#define MB_YESNO 0x00000004u
-#define MB_RETRYCANCEL 0x00000005u
-#define MB_TYPEMASK 0x0000000Fu
-#define MB_ICONHAND 0x00000010u
-#define MB_ICONERROR MB_ICONHAND
-#define MB_ICONSTOP MB_ICONHAND
-#define MB_ICONQUESTION 0x00000020u
-#define MB_ICONEXCLAMATION 0x00000030u
-#define MB_ICONWARNING MB_ICONEXCLAMATION
-#define MB_ICONASTERISK 0x00000040u
-#define MB_ICONINFORMATION MB_ICONASTERISK
-#define MB_DEFBUTTON1 0x00000000u
-#define MB_DEFBUTTON2 0x00000100u
-#define MB_DEFBUTTON3 0x00000200u
-#define MB_DEFMASK 0x00000F00u
-#define MB_APPLMODAL 0x00000000u
-#define MB_SYSTEMMODAL 0x00001000u
-#define MB_TASKMODAL 0x00002000u
+inline constexpr auto MB_OK = 0x00000000u;
+inline constexpr auto MB_OKCANCEL = 0x00000001u;
+inline constexpr auto MB_ABORTRETRYIGNORE = 0x00000002u;
+inline constexpr auto MB_YESNOCANCEL = 0x00000003u;
+inline constexpr auto MB_YESNO = 0x00000004u;
+inline constexpr auto MB_RETRYCANCEL = 0x00000005u;
+inline constexpr auto MB_TYPEMASK = 0x0000000Fu;
+inline constexpr auto MB_ICONHAND = 0x00000010u;
+inline constexpr auto MB_ICONERROR = MB_ICONHAND;
+inline constexpr auto MB_ICONSTOP = MB_ICONHAND;
+inline constexpr auto MB_ICONQUESTION = 0x00000020u;
+inline constexpr auto MB_ICONEXCLAMATION = 0x00000030u;
+inline constexpr auto MB_ICONWARNING = MB_ICONEXCLAMATION;
+inline constexpr auto MB_ICONASTERISK = 0x00000040u;
+inline constexpr auto MB_ICONINFORMATION = MB_ICONASTERISK;
+inline constexpr auto MB_DEFBUTTON1 = 0x00000000u;
+inline constexpr auto MB_DEFBUTTON2 = 0x00000100u;
+inline constexpr auto MB_DEFBUTTON3 = 0x00000200u;
+inline constexpr auto MB_DEFMASK = 0x00000F00u;
+inline constexpr auto MB_APPLMODAL = 0x00000000u;
+inline constexpr auto MB_SYSTEMMODAL = 0x00001000u;
+inline constexpr auto MB_TASKMODAL = 0x00002000u;
 
-#define IDOK 1
-#define IDCANCEL 2
-#define IDABORT 3
-#define IDRETRY 4
-#define IDIGNORE 5
-#define IDYES 6
-#define IDNO 7
+inline constexpr auto IDOK = 1;
+inline constexpr auto IDCANCEL = 2;
+inline constexpr auto IDABORT = 3;
+inline constexpr auto IDRETRY = 4;
+inline constexpr auto IDIGNORE = 5;
+inline constexpr auto IDYES = 6;
+inline constexpr auto IDNO = 7;
 
 struct MessageBoxRequest {
   HWND owner;

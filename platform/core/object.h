@@ -6,7 +6,7 @@
 class CObject;
 class CArchive;
 
-#define VERSIONABLE_SCHEMA (0x80000000)
+inline constexpr auto VERSIONABLE_SCHEMA = (0x80000000);
 
 struct LXAPI CRuntimeClass {
   const char* m_lpszClassName;

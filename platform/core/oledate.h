@@ -19,12 +19,12 @@ struct SYSTEMTIME {
 };
 typedef SYSTEMTIME* LPSYSTEMTIME;
 
-#define VAR_TIMEVALUEONLY 0x00000001u
-#define VAR_DATEVALUEONLY 0x00000002u
+inline constexpr auto VAR_TIMEVALUEONLY = 0x00000001u;
+inline constexpr auto VAR_DATEVALUEONLY = 0x00000002u;
 
 #define LOCALE_USER_DEFAULT 0x0400u
-#define LOCALE_NOUSEROVERRIDE 0x80000000u
-#define DISP_E_TYPEMISMATCH ((HRESULT)0x80020005)
+inline constexpr auto LOCALE_NOUSEROVERRIDE = 0x80000000u;
+inline constexpr auto DISP_E_TYPEMISMATCH = ((HRESULT)0x80020005);
 
 // Dates from year 100 to 9999; FALSE outside them.
 LXAPI BOOL SystemTimeToVariantTime(const SYSTEMTIME* systemTime, DATE* date);
@@ -153,4 +153,4 @@ private:
   bool Parts(SYSTEMTIME& st) const;
 };
 
-#define AFX_OLE_DATETIME_ERROR (-1)
+inline constexpr auto AFX_OLE_DATETIME_ERROR = (-1);

@@ -90,5 +90,5 @@ LXAPI HINSTANCE AfxFindStringResourceHandle(UINT id);
 // A table found as a resource through AfxFindResourceHandle, else the file of
 // that name read whole. Files above LX_MAX_TABLE_FILE bytes are refused
 // (CFileException::generic). Answers FALSE and fills error (when given) on failure.
-#define LX_MAX_TABLE_FILE (16u * 1024u * 1024u)
+inline constexpr auto LX_MAX_TABLE_FILE = (16u * 1024u * 1024u);
 LXAPI BOOL LxLoadResourceOrFile(LPCSTR name, LPCSTR type, std::vector<BYTE>& data, CFileException* error = nullptr);

@@ -60,10 +60,10 @@ typedef DWORD LCID;
 #define NULL nullptr
 #endif
 
-#define S_OK ((HRESULT)0)
-#define S_FALSE ((HRESULT)1)
-#define E_FAIL ((HRESULT)0x80004005)
-#define E_INVALIDARG ((HRESULT)0x80070057)
+inline constexpr auto S_OK = ((HRESULT)0);
+inline constexpr auto S_FALSE = ((HRESULT)1);
+inline constexpr auto E_FAIL = ((HRESULT)0x80004005);
+inline constexpr auto E_INVALIDARG = ((HRESULT)0x80070057);
 #define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
 #define FAILED(hr) (((HRESULT)(hr)) < 0)
 
@@ -96,7 +96,7 @@ typedef DWORD LCID;
 #define GetBValue(rgb) (LOBYTE((rgb) >> 16))
 
 #define _countof(a) (sizeof(a) / sizeof((a)[0]))
-#define MAX_PATH 260
+inline constexpr auto MAX_PATH = 260;
 
 // Handles are opaque pointers; each kind is its own type so they do not mix.
 #define LX_DECLARE_HANDLE(name) \

@@ -37,7 +37,7 @@ LXAPI HBITMAP LoadBitmap(HINSTANCE hInstance, LPCSTR name);
 
 // Device-independent bitmaps: BI_RGB with 1, 4, 8, 24 or 32 bits per pixel.
 // Sizes and colour tables are checked against what the header claims.
-#define CBM_INIT 0x04
+inline constexpr auto CBM_INIT = 0x04;
 LXAPI HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                              const BITMAPINFO* info, UINT usage);
 LXAPI int SetDIBits(HDC hdc, HBITMAP h, UINT startScan, UINT scanLines, const void* bits, const BITMAPINFO* info,

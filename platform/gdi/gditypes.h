@@ -8,68 +8,68 @@
 #define PALETTEINDEX(i) ((COLORREF)(0x01000000 | (DWORD)(WORD)(i)))
 #define CLR_INVALID 0xFFFFFFFF
 #define CLR_NONE 0xFFFFFFFF
-#define CLR_DEFAULT 0xFF000000
-#define GDI_ERROR (0xFFFFFFFFL)
+inline constexpr auto CLR_DEFAULT = 0xFF000000;
+inline constexpr auto GDI_ERROR = (0xFFFFFFFFL);
 #define HGDI_ERROR ((HANDLE)(LONG_PTR)-1)
 
 // ---- Stock objects --------------------------------------------------------
-#define WHITE_BRUSH 0
-#define LTGRAY_BRUSH 1
-#define GRAY_BRUSH 2
-#define DKGRAY_BRUSH 3
-#define BLACK_BRUSH 4
-#define NULL_BRUSH 5
-#define HOLLOW_BRUSH NULL_BRUSH
-#define WHITE_PEN 6
-#define BLACK_PEN 7
-#define NULL_PEN 8
-#define OEM_FIXED_FONT 10
-#define ANSI_FIXED_FONT 11
-#define ANSI_VAR_FONT 12
-#define SYSTEM_FONT 13
-#define DEVICE_DEFAULT_FONT 14
-#define DEFAULT_PALETTE 15
-#define SYSTEM_FIXED_FONT 16
-#define DEFAULT_GUI_FONT 17
-#define DC_BRUSH 18
-#define DC_PEN 19
+inline constexpr auto WHITE_BRUSH = 0;
+inline constexpr auto LTGRAY_BRUSH = 1;
+inline constexpr auto GRAY_BRUSH = 2;
+inline constexpr auto DKGRAY_BRUSH = 3;
+inline constexpr auto BLACK_BRUSH = 4;
+inline constexpr auto NULL_BRUSH = 5;
+inline constexpr auto HOLLOW_BRUSH = NULL_BRUSH;
+inline constexpr auto WHITE_PEN = 6;
+inline constexpr auto BLACK_PEN = 7;
+inline constexpr auto NULL_PEN = 8;
+inline constexpr auto OEM_FIXED_FONT = 10;
+inline constexpr auto ANSI_FIXED_FONT = 11;
+inline constexpr auto ANSI_VAR_FONT = 12;
+inline constexpr auto SYSTEM_FONT = 13;
+inline constexpr auto DEVICE_DEFAULT_FONT = 14;
+inline constexpr auto DEFAULT_PALETTE = 15;
+inline constexpr auto SYSTEM_FIXED_FONT = 16;
+inline constexpr auto DEFAULT_GUI_FONT = 17;
+inline constexpr auto DC_BRUSH = 18;
+inline constexpr auto DC_PEN = 19;
 
 // ---- Object types (GetObjectType, GetCurrentObject) ----------------------
-#define OBJ_PEN 1
-#define OBJ_BRUSH 2
-#define OBJ_DC 3
-#define OBJ_METADC 4
-#define OBJ_PAL 5
-#define OBJ_FONT 6
-#define OBJ_BITMAP 7
-#define OBJ_REGION 8
-#define OBJ_METAFILE 9
-#define OBJ_MEMDC 10
-#define OBJ_EXTPEN 11
-#define OBJ_ENHMETADC 12
+inline constexpr auto OBJ_PEN = 1;
+inline constexpr auto OBJ_BRUSH = 2;
+inline constexpr auto OBJ_DC = 3;
+inline constexpr auto OBJ_METADC = 4;
+inline constexpr auto OBJ_PAL = 5;
+inline constexpr auto OBJ_FONT = 6;
+inline constexpr auto OBJ_BITMAP = 7;
+inline constexpr auto OBJ_REGION = 8;
+inline constexpr auto OBJ_METAFILE = 9;
+inline constexpr auto OBJ_MEMDC = 10;
+inline constexpr auto OBJ_EXTPEN = 11;
+inline constexpr auto OBJ_ENHMETADC = 12;
 
 // ---- Pens -----------------------------------------------------------------
-#define PS_SOLID 0
-#define PS_DASH 1
-#define PS_DOT 2
-#define PS_DASHDOT 3
-#define PS_DASHDOTDOT 4
-#define PS_NULL 5
-#define PS_INSIDEFRAME 6
-#define PS_USERSTYLE 7
-#define PS_ALTERNATE 8
+inline constexpr auto PS_SOLID = 0;
+inline constexpr auto PS_DASH = 1;
+inline constexpr auto PS_DOT = 2;
+inline constexpr auto PS_DASHDOT = 3;
+inline constexpr auto PS_DASHDOTDOT = 4;
+inline constexpr auto PS_NULL = 5;
+inline constexpr auto PS_INSIDEFRAME = 6;
+inline constexpr auto PS_USERSTYLE = 7;
+inline constexpr auto PS_ALTERNATE = 8;
 #define PS_STYLE_MASK 0x0000000F
-#define PS_ENDCAP_ROUND 0x00000000
-#define PS_ENDCAP_SQUARE 0x00000100
-#define PS_ENDCAP_FLAT 0x00000200
-#define PS_ENDCAP_MASK 0x00000F00
-#define PS_JOIN_ROUND 0x00000000
-#define PS_JOIN_BEVEL 0x00001000
-#define PS_JOIN_MITER 0x00002000
-#define PS_JOIN_MASK 0x0000F000
-#define PS_COSMETIC 0x00000000
-#define PS_GEOMETRIC 0x00010000
-#define PS_TYPE_MASK 0x000F0000
+inline constexpr auto PS_ENDCAP_ROUND = 0x00000000;
+inline constexpr auto PS_ENDCAP_SQUARE = 0x00000100;
+inline constexpr auto PS_ENDCAP_FLAT = 0x00000200;
+inline constexpr auto PS_ENDCAP_MASK = 0x00000F00;
+inline constexpr auto PS_JOIN_ROUND = 0x00000000;
+inline constexpr auto PS_JOIN_BEVEL = 0x00001000;
+inline constexpr auto PS_JOIN_MITER = 0x00002000;
+inline constexpr auto PS_JOIN_MASK = 0x0000F000;
+inline constexpr auto PS_COSMETIC = 0x00000000;
+inline constexpr auto PS_GEOMETRIC = 0x00010000;
+inline constexpr auto PS_TYPE_MASK = 0x000F0000;
 
 struct LOGPEN {
   UINT lopnStyle;
@@ -90,26 +90,26 @@ struct EXTLOGPEN {
 typedef EXTLOGPEN* PEXTLOGPEN;
 
 // ---- Brushes --------------------------------------------------------------
-#define BS_SOLID 0
-#define BS_NULL 1
-#define BS_HOLLOW BS_NULL
-#define BS_HATCHED 2
-#define BS_PATTERN 3
-#define BS_INDEXED 4
-#define BS_DIBPATTERN 5
-#define BS_DIBPATTERNPT 6
-#define BS_PATTERN8X8 7
-#define BS_DIBPATTERN8X8 8
+inline constexpr auto BS_SOLID = 0;
+inline constexpr auto BS_NULL = 1;
+inline constexpr auto BS_HOLLOW = BS_NULL;
+inline constexpr auto BS_HATCHED = 2;
+inline constexpr auto BS_PATTERN = 3;
+inline constexpr auto BS_INDEXED = 4;
+inline constexpr auto BS_DIBPATTERN = 5;
+inline constexpr auto BS_DIBPATTERNPT = 6;
+inline constexpr auto BS_PATTERN8X8 = 7;
+inline constexpr auto BS_DIBPATTERN8X8 = 8;
 
-#define HS_HORIZONTAL 0
-#define HS_VERTICAL 1
-#define HS_FDIAGONAL 2
-#define HS_BDIAGONAL 3
-#define HS_CROSS 4
-#define HS_DIAGCROSS 5
+inline constexpr auto HS_HORIZONTAL = 0;
+inline constexpr auto HS_VERTICAL = 1;
+inline constexpr auto HS_FDIAGONAL = 2;
+inline constexpr auto HS_BDIAGONAL = 3;
+inline constexpr auto HS_CROSS = 4;
+inline constexpr auto HS_DIAGCROSS = 5;
 
-#define DIB_RGB_COLORS 0
-#define DIB_PAL_COLORS 1
+inline constexpr auto DIB_RGB_COLORS = 0;
+inline constexpr auto DIB_PAL_COLORS = 1;
 
 struct LOGBRUSH {
   UINT lbStyle;
@@ -119,152 +119,152 @@ struct LOGBRUSH {
 typedef LOGBRUSH* LPLOGBRUSH;
 
 // ---- Binary raster operations (pen and brush against the destination) -----
-#define R2_BLACK 1
-#define R2_NOTMERGEPEN 2
-#define R2_MASKNOTPEN 3
-#define R2_NOTCOPYPEN 4
-#define R2_MASKPENNOT 5
-#define R2_NOT 6
-#define R2_XORPEN 7
-#define R2_NOTMASKPEN 8
-#define R2_MASKPEN 9
-#define R2_NOTXORPEN 10
-#define R2_NOP 11
-#define R2_MERGENOTPEN 12
-#define R2_COPYPEN 13
-#define R2_MERGEPENNOT 14
-#define R2_MERGEPEN 15
-#define R2_WHITE 16
-#define R2_LAST 16
+inline constexpr auto R2_BLACK = 1;
+inline constexpr auto R2_NOTMERGEPEN = 2;
+inline constexpr auto R2_MASKNOTPEN = 3;
+inline constexpr auto R2_NOTCOPYPEN = 4;
+inline constexpr auto R2_MASKPENNOT = 5;
+inline constexpr auto R2_NOT = 6;
+inline constexpr auto R2_XORPEN = 7;
+inline constexpr auto R2_NOTMASKPEN = 8;
+inline constexpr auto R2_MASKPEN = 9;
+inline constexpr auto R2_NOTXORPEN = 10;
+inline constexpr auto R2_NOP = 11;
+inline constexpr auto R2_MERGENOTPEN = 12;
+inline constexpr auto R2_COPYPEN = 13;
+inline constexpr auto R2_MERGEPENNOT = 14;
+inline constexpr auto R2_MERGEPEN = 15;
+inline constexpr auto R2_WHITE = 16;
+inline constexpr auto R2_LAST = 16;
 
 // ---- Ternary raster operations (pattern, source and destination) ---------
-#define SRCCOPY 0x00CC0020
-#define SRCPAINT 0x00EE0086
-#define SRCAND 0x008800C6
-#define SRCINVERT 0x00660046
-#define SRCERASE 0x00440328
-#define NOTSRCCOPY 0x00330008
-#define NOTSRCERASE 0x001100A6
-#define MERGECOPY 0x00C000CA
-#define MERGEPAINT 0x00BB0226
-#define PATCOPY 0x00F00021
-#define PATPAINT 0x00FB0A09
-#define PATINVERT 0x005A0049
-#define DSTINVERT 0x00550009
-#define BLACKNESS 0x00000042
-#define WHITENESS 0x00FF0062
+inline constexpr auto SRCCOPY = 0x00CC0020;
+inline constexpr auto SRCPAINT = 0x00EE0086;
+inline constexpr auto SRCAND = 0x008800C6;
+inline constexpr auto SRCINVERT = 0x00660046;
+inline constexpr auto SRCERASE = 0x00440328;
+inline constexpr auto NOTSRCCOPY = 0x00330008;
+inline constexpr auto NOTSRCERASE = 0x001100A6;
+inline constexpr auto MERGECOPY = 0x00C000CA;
+inline constexpr auto MERGEPAINT = 0x00BB0226;
+inline constexpr auto PATCOPY = 0x00F00021;
+inline constexpr auto PATPAINT = 0x00FB0A09;
+inline constexpr auto PATINVERT = 0x005A0049;
+inline constexpr auto DSTINVERT = 0x00550009;
+inline constexpr auto BLACKNESS = 0x00000042;
+inline constexpr auto WHITENESS = 0x00FF0062;
 
 // StretchBlt modes.
-#define BLACKONWHITE 1
-#define WHITEONBLACK 2
-#define COLORONCOLOR 3
-#define HALFTONE 4
-#define STRETCH_ANDSCANS BLACKONWHITE
-#define STRETCH_ORSCANS WHITEONBLACK
-#define STRETCH_DELETESCANS COLORONCOLOR
-#define STRETCH_HALFTONE HALFTONE
+inline constexpr auto BLACKONWHITE = 1;
+inline constexpr auto WHITEONBLACK = 2;
+inline constexpr auto COLORONCOLOR = 3;
+inline constexpr auto HALFTONE = 4;
+inline constexpr auto STRETCH_ANDSCANS = BLACKONWHITE;
+inline constexpr auto STRETCH_ORSCANS = WHITEONBLACK;
+inline constexpr auto STRETCH_DELETESCANS = COLORONCOLOR;
+inline constexpr auto STRETCH_HALFTONE = HALFTONE;
 
 // ---- Modes ----------------------------------------------------------------
-#define TRANSPARENT 1
-#define OPAQUE 2
+inline constexpr auto TRANSPARENT = 1;
+inline constexpr auto OPAQUE = 2;
 
-#define ALTERNATE 1
-#define WINDING 2
+inline constexpr auto ALTERNATE = 1;
+inline constexpr auto WINDING = 2;
 
-#define MM_TEXT 1
-#define MM_LOMETRIC 2
-#define MM_HIMETRIC 3
-#define MM_LOENGLISH 4
-#define MM_HIENGLISH 5
-#define MM_TWIPS 6
-#define MM_ISOTROPIC 7
-#define MM_ANISOTROPIC 8
+inline constexpr auto MM_TEXT = 1;
+inline constexpr auto MM_LOMETRIC = 2;
+inline constexpr auto MM_HIMETRIC = 3;
+inline constexpr auto MM_LOENGLISH = 4;
+inline constexpr auto MM_HIENGLISH = 5;
+inline constexpr auto MM_TWIPS = 6;
+inline constexpr auto MM_ISOTROPIC = 7;
+inline constexpr auto MM_ANISOTROPIC = 8;
 
-#define AD_COUNTERCLOCKWISE 1
-#define AD_CLOCKWISE 2
+inline constexpr auto AD_COUNTERCLOCKWISE = 1;
+inline constexpr auto AD_CLOCKWISE = 2;
 
 // ---- Text -----------------------------------------------------------------
-#define TA_NOUPDATECP 0
-#define TA_UPDATECP 1
-#define TA_LEFT 0
-#define TA_RIGHT 2
-#define TA_CENTER 6
-#define TA_TOP 0
-#define TA_BOTTOM 8
-#define TA_BASELINE 24
-#define TA_RTLREADING 256
-#define TA_MASK (TA_BASELINE | TA_CENTER | TA_UPDATECP | TA_RTLREADING)
+inline constexpr auto TA_NOUPDATECP = 0;
+inline constexpr auto TA_UPDATECP = 1;
+inline constexpr auto TA_LEFT = 0;
+inline constexpr auto TA_RIGHT = 2;
+inline constexpr auto TA_CENTER = 6;
+inline constexpr auto TA_TOP = 0;
+inline constexpr auto TA_BOTTOM = 8;
+inline constexpr auto TA_BASELINE = 24;
+inline constexpr auto TA_RTLREADING = 256;
+inline constexpr auto TA_MASK = (TA_BASELINE | TA_CENTER | TA_UPDATECP | TA_RTLREADING);
 
-#define ETO_OPAQUE 0x0002
-#define ETO_CLIPPED 0x0004
+inline constexpr auto ETO_OPAQUE = 0x0002;
+inline constexpr auto ETO_CLIPPED = 0x0004;
 
-#define DT_TOP 0x00000000
-#define DT_LEFT 0x00000000
-#define DT_CENTER 0x00000001
-#define DT_RIGHT 0x00000002
-#define DT_VCENTER 0x00000004
-#define DT_BOTTOM 0x00000008
-#define DT_WORDBREAK 0x00000010
-#define DT_SINGLELINE 0x00000020
-#define DT_EXPANDTABS 0x00000040
-#define DT_TABSTOP 0x00000080
-#define DT_NOCLIP 0x00000100
-#define DT_EXTERNALLEADING 0x00000200
-#define DT_CALCRECT 0x00000400
-#define DT_NOPREFIX 0x00000800
+inline constexpr auto DT_TOP = 0x00000000;
+inline constexpr auto DT_LEFT = 0x00000000;
+inline constexpr auto DT_CENTER = 0x00000001;
+inline constexpr auto DT_RIGHT = 0x00000002;
+inline constexpr auto DT_VCENTER = 0x00000004;
+inline constexpr auto DT_BOTTOM = 0x00000008;
+inline constexpr auto DT_WORDBREAK = 0x00000010;
+inline constexpr auto DT_SINGLELINE = 0x00000020;
+inline constexpr auto DT_EXPANDTABS = 0x00000040;
+inline constexpr auto DT_TABSTOP = 0x00000080;
+inline constexpr auto DT_NOCLIP = 0x00000100;
+inline constexpr auto DT_EXTERNALLEADING = 0x00000200;
+inline constexpr auto DT_CALCRECT = 0x00000400;
+inline constexpr auto DT_NOPREFIX = 0x00000800;
 
 // ---- Fonts ----------------------------------------------------------------
-#define LF_FACESIZE 32
+inline constexpr auto LF_FACESIZE = 32;
 
-#define FW_DONTCARE 0
-#define FW_THIN 100
-#define FW_EXTRALIGHT 200
-#define FW_LIGHT 300
-#define FW_NORMAL 400
-#define FW_REGULAR 400
-#define FW_MEDIUM 500
-#define FW_SEMIBOLD 600
-#define FW_DEMIBOLD 600
-#define FW_BOLD 700
-#define FW_EXTRABOLD 800
-#define FW_HEAVY 900
-#define FW_BLACK 900
+inline constexpr auto FW_DONTCARE = 0;
+inline constexpr auto FW_THIN = 100;
+inline constexpr auto FW_EXTRALIGHT = 200;
+inline constexpr auto FW_LIGHT = 300;
+inline constexpr auto FW_NORMAL = 400;
+inline constexpr auto FW_REGULAR = 400;
+inline constexpr auto FW_MEDIUM = 500;
+inline constexpr auto FW_SEMIBOLD = 600;
+inline constexpr auto FW_DEMIBOLD = 600;
+inline constexpr auto FW_BOLD = 700;
+inline constexpr auto FW_EXTRABOLD = 800;
+inline constexpr auto FW_HEAVY = 900;
+inline constexpr auto FW_BLACK = 900;
 
-#define ANSI_CHARSET 0
-#define DEFAULT_CHARSET 1
-#define SYMBOL_CHARSET 2
-#define OEM_CHARSET 255
+inline constexpr auto ANSI_CHARSET = 0;
+inline constexpr auto DEFAULT_CHARSET = 1;
+inline constexpr auto SYMBOL_CHARSET = 2;
+inline constexpr auto OEM_CHARSET = 255;
 
-#define OUT_DEFAULT_PRECIS 0
-#define OUT_STRING_PRECIS 1
-#define OUT_CHARACTER_PRECIS 2
-#define OUT_STROKE_PRECIS 3
-#define OUT_TT_PRECIS 4
-#define OUT_DEVICE_PRECIS 5
-#define OUT_RASTER_PRECIS 6
-#define OUT_TT_ONLY_PRECIS 7
-#define OUT_OUTLINE_PRECIS 8
+inline constexpr auto OUT_DEFAULT_PRECIS = 0;
+inline constexpr auto OUT_STRING_PRECIS = 1;
+inline constexpr auto OUT_CHARACTER_PRECIS = 2;
+inline constexpr auto OUT_STROKE_PRECIS = 3;
+inline constexpr auto OUT_TT_PRECIS = 4;
+inline constexpr auto OUT_DEVICE_PRECIS = 5;
+inline constexpr auto OUT_RASTER_PRECIS = 6;
+inline constexpr auto OUT_TT_ONLY_PRECIS = 7;
+inline constexpr auto OUT_OUTLINE_PRECIS = 8;
 
-#define CLIP_DEFAULT_PRECIS 0
-#define CLIP_CHARACTER_PRECIS 1
-#define CLIP_STROKE_PRECIS 2
-#define CLIP_LH_ANGLES (1 << 4)
+inline constexpr auto CLIP_DEFAULT_PRECIS = 0;
+inline constexpr auto CLIP_CHARACTER_PRECIS = 1;
+inline constexpr auto CLIP_STROKE_PRECIS = 2;
+inline constexpr auto CLIP_LH_ANGLES = (1 << 4);
 
-#define DEFAULT_QUALITY 0
-#define DRAFT_QUALITY 1
-#define PROOF_QUALITY 2
-#define NONANTIALIASED_QUALITY 3
-#define ANTIALIASED_QUALITY 4
+inline constexpr auto DEFAULT_QUALITY = 0;
+inline constexpr auto DRAFT_QUALITY = 1;
+inline constexpr auto PROOF_QUALITY = 2;
+inline constexpr auto NONANTIALIASED_QUALITY = 3;
+inline constexpr auto ANTIALIASED_QUALITY = 4;
 
-#define DEFAULT_PITCH 0
-#define FIXED_PITCH 1
-#define VARIABLE_PITCH 2
-#define FF_DONTCARE (0 << 4)
-#define FF_ROMAN (1 << 4)
-#define FF_SWISS (2 << 4)
-#define FF_MODERN (3 << 4)
-#define FF_SCRIPT (4 << 4)
-#define FF_DECORATIVE (5 << 4)
+inline constexpr auto DEFAULT_PITCH = 0;
+inline constexpr auto FIXED_PITCH = 1;
+inline constexpr auto VARIABLE_PITCH = 2;
+inline constexpr auto FF_DONTCARE = (0 << 4);
+inline constexpr auto FF_ROMAN = (1 << 4);
+inline constexpr auto FF_SWISS = (2 << 4);
+inline constexpr auto FF_MODERN = (3 << 4);
+inline constexpr auto FF_SCRIPT = (4 << 4);
+inline constexpr auto FF_DECORATIVE = (5 << 4);
 
 struct LOGFONT {
   LONG lfHeight;  // negative: character height; positive: cell height; 0: default
@@ -287,10 +287,10 @@ typedef LOGFONT* LPLOGFONT;
 typedef const LOGFONT* LPCLOGFONT;
 
 // tmPitchAndFamily bits; TMPF_FIXED_PITCH set means a variable pitch, as it always did.
-#define TMPF_FIXED_PITCH 0x01
-#define TMPF_VECTOR 0x02
-#define TMPF_TRUETYPE 0x04
-#define TMPF_DEVICE 0x08
+inline constexpr auto TMPF_FIXED_PITCH = 0x01;
+inline constexpr auto TMPF_VECTOR = 0x02;
+inline constexpr auto TMPF_TRUETYPE = 0x04;
+inline constexpr auto TMPF_DEVICE = 0x08;
 
 struct TEXTMETRIC {
   LONG tmHeight;
@@ -329,10 +329,10 @@ struct BITMAP {
 };
 typedef BITMAP* LPBITMAP;
 
-#define BI_RGB 0
-#define BI_RLE8 1
-#define BI_RLE4 2
-#define BI_BITFIELDS 3
+inline constexpr auto BI_RGB = 0;
+inline constexpr auto BI_RLE8 = 1;
+inline constexpr auto BI_RLE4 = 2;
+inline constexpr auto BI_BITFIELDS = 3;
 
 struct RGBQUAD {
   BYTE rgbBlue;
@@ -373,9 +373,9 @@ struct BITMAPFILEHEADER {
 #pragma pack(pop)
 
 // ---- Palettes -------------------------------------------------------------
-#define PC_RESERVED 0x01
-#define PC_EXPLICIT 0x02
-#define PC_NOCOLLAPSE 0x04
+inline constexpr auto PC_RESERVED = 0x01;
+inline constexpr auto PC_EXPLICIT = 0x02;
+inline constexpr auto PC_NOCOLLAPSE = 0x04;
 
 struct PALETTEENTRY {
   BYTE peRed;
@@ -393,73 +393,73 @@ struct LOGPALETTE {
 typedef LOGPALETTE* LPLOGPALETTE;
 
 // ---- Regions and clipping -------------------------------------------------
-#define RGN_AND 1
-#define RGN_OR 2
-#define RGN_XOR 3
-#define RGN_DIFF 4
-#define RGN_COPY 5
-#define RGN_MIN RGN_AND
-#define RGN_MAX RGN_COPY
+inline constexpr auto RGN_AND = 1;
+inline constexpr auto RGN_OR = 2;
+inline constexpr auto RGN_XOR = 3;
+inline constexpr auto RGN_DIFF = 4;
+inline constexpr auto RGN_COPY = 5;
+inline constexpr auto RGN_MIN = RGN_AND;
+inline constexpr auto RGN_MAX = RGN_COPY;
 
-#define ERROR 0
-#define NULLREGION 1
-#define SIMPLEREGION 2
-#define COMPLEXREGION 3
-#define RGN_ERROR ERROR
+inline constexpr auto ERROR = 0;
+inline constexpr auto NULLREGION = 1;
+inline constexpr auto SIMPLEREGION = 2;
+inline constexpr auto COMPLEXREGION = 3;
+inline constexpr auto RGN_ERROR = ERROR;
 
 // ---- Device capabilities --------------------------------------------------
-#define DRIVERVERSION 0
-#define TECHNOLOGY 2
-#define HORZSIZE 4
-#define VERTSIZE 6
-#define HORZRES 8
-#define VERTRES 10
-#define BITSPIXEL 12
-#define PLANES 14
-#define NUMBRUSHES 16
-#define NUMPENS 18
-#define NUMFONTS 22
-#define NUMCOLORS 24
-#define CURVECAPS 28
-#define LINECAPS 30
-#define POLYGONALCAPS 32
-#define TEXTCAPS 34
-#define CLIPCAPS 36
-#define RASTERCAPS 38
-#define ASPECTX 40
-#define ASPECTY 42
-#define ASPECTXY 44
-#define LOGPIXELSX 88
-#define LOGPIXELSY 90
-#define SIZEPALETTE 104
-#define NUMRESERVED 106
-#define COLORRES 108
-#define PHYSICALWIDTH 110
-#define PHYSICALHEIGHT 111
-#define PHYSICALOFFSETX 112
-#define PHYSICALOFFSETY 113
-#define SCALINGFACTORX 114
-#define SCALINGFACTORY 115
+inline constexpr auto DRIVERVERSION = 0;
+inline constexpr auto TECHNOLOGY = 2;
+inline constexpr auto HORZSIZE = 4;
+inline constexpr auto VERTSIZE = 6;
+inline constexpr auto HORZRES = 8;
+inline constexpr auto VERTRES = 10;
+inline constexpr auto BITSPIXEL = 12;
+inline constexpr auto PLANES = 14;
+inline constexpr auto NUMBRUSHES = 16;
+inline constexpr auto NUMPENS = 18;
+inline constexpr auto NUMFONTS = 22;
+inline constexpr auto NUMCOLORS = 24;
+inline constexpr auto CURVECAPS = 28;
+inline constexpr auto LINECAPS = 30;
+inline constexpr auto POLYGONALCAPS = 32;
+inline constexpr auto TEXTCAPS = 34;
+inline constexpr auto CLIPCAPS = 36;
+inline constexpr auto RASTERCAPS = 38;
+inline constexpr auto ASPECTX = 40;
+inline constexpr auto ASPECTY = 42;
+inline constexpr auto ASPECTXY = 44;
+inline constexpr auto LOGPIXELSX = 88;
+inline constexpr auto LOGPIXELSY = 90;
+inline constexpr auto SIZEPALETTE = 104;
+inline constexpr auto NUMRESERVED = 106;
+inline constexpr auto COLORRES = 108;
+inline constexpr auto PHYSICALWIDTH = 110;
+inline constexpr auto PHYSICALHEIGHT = 111;
+inline constexpr auto PHYSICALOFFSETX = 112;
+inline constexpr auto PHYSICALOFFSETY = 113;
+inline constexpr auto SCALINGFACTORX = 114;
+inline constexpr auto SCALINGFACTORY = 115;
 
-#define DT_PLOTTER 0
-#define DT_RASDISPLAY 1
-#define DT_RASPRINTER 2
+inline constexpr auto DT_PLOTTER = 0;
+inline constexpr auto DT_RASDISPLAY = 1;
+inline constexpr auto DT_RASPRINTER = 2;
 
-#define RC_BITBLT 0x0001
-#define RC_BANDING 0x0002
-#define RC_SCALING 0x0004
-#define RC_BITMAP64 0x0008
-#define RC_DI_BITMAP 0x0080
-#define RC_PALETTE 0x0100
-#define RC_DIBTODEV 0x0200
-#define RC_STRETCHBLT 0x0800
-#define RC_FLOODFILL 0x1000
-#define RC_STRETCHDIB 0x2000
+inline constexpr auto RC_BITBLT = 0x0001;
+inline constexpr auto RC_BANDING = 0x0002;
+inline constexpr auto RC_SCALING = 0x0004;
+inline constexpr auto RC_BITMAP64 = 0x0008;
+inline constexpr auto RC_DI_BITMAP = 0x0080;
+inline constexpr auto RC_PALETTE = 0x0100;
+inline constexpr auto RC_DIBTODEV = 0x0200;
+inline constexpr auto RC_STRETCHBLT = 0x0800;
+inline constexpr auto RC_FLOODFILL = 0x1000;
+inline constexpr auto RC_STRETCHDIB = 0x2000;
 
 // ---- Printing -------------------------------------------------------------
-#define SP_ERROR (-1)
+inline constexpr auto SP_ERROR = (-1);
 // The abort procedure ended the job.
-#define SP_APPABORT (-2)
+inline constexpr auto SP_APPABORT = (-2);
 // Asked after each page whether the job goes on; FALSE ends it.
 typedef BOOL(CALLBACK* ABORTPROC)(HDC hdc, int code);
 
@@ -474,20 +474,20 @@ typedef DOCINFO DOCINFOA;
 typedef DOCINFO* LPDOCINFO;
 
 // ---- 3-D edges ------------------------------------------------------------
-#define BDR_RAISEDOUTER 0x0001
-#define BDR_SUNKENOUTER 0x0002
-#define BDR_RAISEDINNER 0x0004
-#define BDR_SUNKENINNER 0x0008
-#define BDR_OUTER (BDR_RAISEDOUTER | BDR_SUNKENOUTER)
-#define BDR_INNER (BDR_RAISEDINNER | BDR_SUNKENINNER)
-#define EDGE_RAISED (BDR_RAISEDOUTER | BDR_RAISEDINNER)
-#define EDGE_SUNKEN (BDR_SUNKENOUTER | BDR_SUNKENINNER)
-#define EDGE_ETCHED (BDR_SUNKENOUTER | BDR_RAISEDINNER)
-#define EDGE_BUMP (BDR_RAISEDOUTER | BDR_SUNKENINNER)
-#define BF_LEFT 0x0001
-#define BF_TOP 0x0002
-#define BF_RIGHT 0x0004
-#define BF_BOTTOM 0x0008
-#define BF_RECT (BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM)
-#define BF_MIDDLE 0x0800
-#define BF_ADJUST 0x2000
+inline constexpr auto BDR_RAISEDOUTER = 0x0001;
+inline constexpr auto BDR_SUNKENOUTER = 0x0002;
+inline constexpr auto BDR_RAISEDINNER = 0x0004;
+inline constexpr auto BDR_SUNKENINNER = 0x0008;
+inline constexpr auto BDR_OUTER = (BDR_RAISEDOUTER | BDR_SUNKENOUTER);
+inline constexpr auto BDR_INNER = (BDR_RAISEDINNER | BDR_SUNKENINNER);
+inline constexpr auto EDGE_RAISED = (BDR_RAISEDOUTER | BDR_RAISEDINNER);
+inline constexpr auto EDGE_SUNKEN = (BDR_SUNKENOUTER | BDR_SUNKENINNER);
+inline constexpr auto EDGE_ETCHED = (BDR_SUNKENOUTER | BDR_RAISEDINNER);
+inline constexpr auto EDGE_BUMP = (BDR_RAISEDOUTER | BDR_SUNKENINNER);
+inline constexpr auto BF_LEFT = 0x0001;
+inline constexpr auto BF_TOP = 0x0002;
+inline constexpr auto BF_RIGHT = 0x0004;
+inline constexpr auto BF_BOTTOM = 0x0008;
+inline constexpr auto BF_RECT = (BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM);
+inline constexpr auto BF_MIDDLE = 0x0800;
+inline constexpr auto BF_ADJUST = 0x2000;

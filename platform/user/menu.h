@@ -28,21 +28,21 @@
 
 class CWnd;
 
-#define MF_BYCOMMAND 0x0000u
-#define MF_STRING 0x0000u
-#define MF_ENABLED 0x0000u
-#define MF_UNCHECKED 0x0000u
-#define MF_GRAYED 0x0001u
-#define MF_DISABLED 0x0002u
-#define MF_CHECKED 0x0008u
-#define MF_POPUP 0x0010u
-#define MF_BYPOSITION 0x0400u
-#define MF_SEPARATOR 0x0800u
+inline constexpr auto MF_BYCOMMAND = 0x0000u;
+inline constexpr auto MF_STRING = 0x0000u;
+inline constexpr auto MF_ENABLED = 0x0000u;
+inline constexpr auto MF_UNCHECKED = 0x0000u;
+inline constexpr auto MF_GRAYED = 0x0001u;
+inline constexpr auto MF_DISABLED = 0x0002u;
+inline constexpr auto MF_CHECKED = 0x0008u;
+inline constexpr auto MF_POPUP = 0x0010u;
+inline constexpr auto MF_BYPOSITION = 0x0400u;
+inline constexpr auto MF_SEPARATOR = 0x0800u;
 
-#define TPM_LEFTALIGN 0x0000u
-#define TPM_RIGHTBUTTON 0x0002u
-#define TPM_NONOTIFY 0x0080u
-#define TPM_RETURNCMD 0x0100u
+inline constexpr auto TPM_LEFTALIGN = 0x0000u;
+inline constexpr auto TPM_RIGHTBUTTON = 0x0002u;
+inline constexpr auto TPM_NONOTIFY = 0x0080u;
+inline constexpr auto TPM_RETURNCMD = 0x0100u;
 
 class LXAPI CMenu : public CObject {
   DECLARE_DYNAMIC(CMenu)

@@ -3,81 +3,81 @@
 // The screen size is the presenting display's, or 1280 x 1024 headless.
 #include "platform/core/wintypes.h"
 
-#define SM_CXSCREEN 0
-#define SM_CYSCREEN 1
-#define SM_CXVSCROLL 2
-#define SM_CYHSCROLL 3
-#define SM_CYCAPTION 4
-#define SM_CXBORDER 5
-#define SM_CYBORDER 6
-#define SM_CXDLGFRAME 7
-#define SM_CYDLGFRAME 8
-#define SM_CYVTHUMB 9
-#define SM_CXHTHUMB 10
-#define SM_CXICON 11
-#define SM_CYICON 12
-#define SM_CXCURSOR 13
-#define SM_CYCURSOR 14
-#define SM_CYMENU 15
-#define SM_CXFULLSCREEN 16
-#define SM_CYFULLSCREEN 17
-#define SM_MOUSEPRESENT 19
-#define SM_CYVSCROLL 20
-#define SM_CXHSCROLL 21
-#define SM_SWAPBUTTON 23
-#define SM_CXMIN 28
-#define SM_CYMIN 29
-#define SM_CXSIZE 30
-#define SM_CYSIZE 31
-#define SM_CXFRAME 32
-#define SM_CYFRAME 33
-#define SM_CXDOUBLECLK 36
-#define SM_CYDOUBLECLK 37
-#define SM_CXEDGE 45
-#define SM_CYEDGE 46
-#define SM_CXSMICON 49
-#define SM_CYSMICON 50
-#define SM_CYSMCAPTION 51
-#define SM_CXDRAG 68
-#define SM_CYDRAG 69
-#define SM_CXMAXIMIZED 61
-#define SM_CYMAXIMIZED 62
-#define SM_CMOUSEBUTTONS 43
-#define SM_CXVIRTUALSCREEN 78
-#define SM_CYVIRTUALSCREEN 79
-#define SM_CMONITORS 80
+inline constexpr auto SM_CXSCREEN = 0;
+inline constexpr auto SM_CYSCREEN = 1;
+inline constexpr auto SM_CXVSCROLL = 2;
+inline constexpr auto SM_CYHSCROLL = 3;
+inline constexpr auto SM_CYCAPTION = 4;
+inline constexpr auto SM_CXBORDER = 5;
+inline constexpr auto SM_CYBORDER = 6;
+inline constexpr auto SM_CXDLGFRAME = 7;
+inline constexpr auto SM_CYDLGFRAME = 8;
+inline constexpr auto SM_CYVTHUMB = 9;
+inline constexpr auto SM_CXHTHUMB = 10;
+inline constexpr auto SM_CXICON = 11;
+inline constexpr auto SM_CYICON = 12;
+inline constexpr auto SM_CXCURSOR = 13;
+inline constexpr auto SM_CYCURSOR = 14;
+inline constexpr auto SM_CYMENU = 15;
+inline constexpr auto SM_CXFULLSCREEN = 16;
+inline constexpr auto SM_CYFULLSCREEN = 17;
+inline constexpr auto SM_MOUSEPRESENT = 19;
+inline constexpr auto SM_CYVSCROLL = 20;
+inline constexpr auto SM_CXHSCROLL = 21;
+inline constexpr auto SM_SWAPBUTTON = 23;
+inline constexpr auto SM_CXMIN = 28;
+inline constexpr auto SM_CYMIN = 29;
+inline constexpr auto SM_CXSIZE = 30;
+inline constexpr auto SM_CYSIZE = 31;
+inline constexpr auto SM_CXFRAME = 32;
+inline constexpr auto SM_CYFRAME = 33;
+inline constexpr auto SM_CXDOUBLECLK = 36;
+inline constexpr auto SM_CYDOUBLECLK = 37;
+inline constexpr auto SM_CXEDGE = 45;
+inline constexpr auto SM_CYEDGE = 46;
+inline constexpr auto SM_CXSMICON = 49;
+inline constexpr auto SM_CYSMICON = 50;
+inline constexpr auto SM_CYSMCAPTION = 51;
+inline constexpr auto SM_CXDRAG = 68;
+inline constexpr auto SM_CYDRAG = 69;
+inline constexpr auto SM_CXMAXIMIZED = 61;
+inline constexpr auto SM_CYMAXIMIZED = 62;
+inline constexpr auto SM_CMOUSEBUTTONS = 43;
+inline constexpr auto SM_CXVIRTUALSCREEN = 78;
+inline constexpr auto SM_CYVIRTUALSCREEN = 79;
+inline constexpr auto SM_CMONITORS = 80;
 
 LXAPI int GetSystemMetrics(int index);
 LXAPI UINT GetDoubleClickTime();
 
-#define COLOR_SCROLLBAR 0
-#define COLOR_BACKGROUND 1
-#define COLOR_ACTIVECAPTION 2
-#define COLOR_INACTIVECAPTION 3
-#define COLOR_MENU 4
-#define COLOR_WINDOW 5
-#define COLOR_WINDOWFRAME 6
-#define COLOR_MENUTEXT 7
-#define COLOR_WINDOWTEXT 8
-#define COLOR_CAPTIONTEXT 9
-#define COLOR_ACTIVEBORDER 10
-#define COLOR_INACTIVEBORDER 11
-#define COLOR_APPWORKSPACE 12
-#define COLOR_HIGHLIGHT 13
-#define COLOR_HIGHLIGHTTEXT 14
-#define COLOR_BTNFACE 15
-#define COLOR_BTNSHADOW 16
-#define COLOR_GRAYTEXT 17
-#define COLOR_BTNTEXT 18
-#define COLOR_INACTIVECAPTIONTEXT 19
-#define COLOR_BTNHIGHLIGHT 20
-#define COLOR_3DDKSHADOW 21
-#define COLOR_3DLIGHT 22
-#define COLOR_INFOTEXT 23
-#define COLOR_INFOBK 24
-#define COLOR_3DFACE COLOR_BTNFACE
-#define COLOR_3DSHADOW COLOR_BTNSHADOW
-#define COLOR_3DHIGHLIGHT COLOR_BTNHIGHLIGHT
+inline constexpr auto COLOR_SCROLLBAR = 0;
+inline constexpr auto COLOR_BACKGROUND = 1;
+inline constexpr auto COLOR_ACTIVECAPTION = 2;
+inline constexpr auto COLOR_INACTIVECAPTION = 3;
+inline constexpr auto COLOR_MENU = 4;
+inline constexpr auto COLOR_WINDOW = 5;
+inline constexpr auto COLOR_WINDOWFRAME = 6;
+inline constexpr auto COLOR_MENUTEXT = 7;
+inline constexpr auto COLOR_WINDOWTEXT = 8;
+inline constexpr auto COLOR_CAPTIONTEXT = 9;
+inline constexpr auto COLOR_ACTIVEBORDER = 10;
+inline constexpr auto COLOR_INACTIVEBORDER = 11;
+inline constexpr auto COLOR_APPWORKSPACE = 12;
+inline constexpr auto COLOR_HIGHLIGHT = 13;
+inline constexpr auto COLOR_HIGHLIGHTTEXT = 14;
+inline constexpr auto COLOR_BTNFACE = 15;
+inline constexpr auto COLOR_BTNSHADOW = 16;
+inline constexpr auto COLOR_GRAYTEXT = 17;
+inline constexpr auto COLOR_BTNTEXT = 18;
+inline constexpr auto COLOR_INACTIVECAPTIONTEXT = 19;
+inline constexpr auto COLOR_BTNHIGHLIGHT = 20;
+inline constexpr auto COLOR_3DDKSHADOW = 21;
+inline constexpr auto COLOR_3DLIGHT = 22;
+inline constexpr auto COLOR_INFOTEXT = 23;
+inline constexpr auto COLOR_INFOBK = 24;
+inline constexpr auto COLOR_3DFACE = COLOR_BTNFACE;
+inline constexpr auto COLOR_3DSHADOW = COLOR_BTNSHADOW;
+inline constexpr auto COLOR_3DHIGHLIGHT = COLOR_BTNHIGHLIGHT;
 
 LXAPI COLORREF GetSysColor(int index);
 // One brush per system colour, kept for the life of the process.

@@ -34,10 +34,10 @@ struct AFX_CMDHANDLERINFO {
   AFX_MSGTHUNK pfn;
 };
 
-#define CN_COMMAND 0
-#define CN_UPDATE_COMMAND_UI ((UINT)-1)
+inline constexpr auto CN_COMMAND = 0;
+inline constexpr auto CN_UPDATE_COMMAND_UI = ((UINT)-1);
 // Messages reflected from a parent back to the control that sent them.
-#define WM_REFLECT_BASE 0xBC00
+inline constexpr auto WM_REFLECT_BASE = 0xBC00;
 
 class LXAPI CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)

@@ -6,33 +6,33 @@
 // WM_HSCROLL / WM_VSCROLL line and page requests, then SB_ENDSCROLL.
 #include "platform/user/messages.h"
 
-#define SB_HORZ 0
-#define SB_VERT 1
-#define SB_CTL 2
-#define SB_BOTH 3
+inline constexpr auto SB_HORZ = 0;
+inline constexpr auto SB_VERT = 1;
+inline constexpr auto SB_CTL = 2;
+inline constexpr auto SB_BOTH = 3;
 
-#define SB_LINEUP 0
-#define SB_LINELEFT 0
-#define SB_LINEDOWN 1
-#define SB_LINERIGHT 1
-#define SB_PAGEUP 2
-#define SB_PAGELEFT 2
-#define SB_PAGEDOWN 3
-#define SB_PAGERIGHT 3
-#define SB_THUMBPOSITION 4
-#define SB_THUMBTRACK 5
-#define SB_TOP 6
-#define SB_LEFT 6
-#define SB_BOTTOM 7
-#define SB_RIGHT 7
-#define SB_ENDSCROLL 8
+inline constexpr auto SB_LINEUP = 0;
+inline constexpr auto SB_LINELEFT = 0;
+inline constexpr auto SB_LINEDOWN = 1;
+inline constexpr auto SB_LINERIGHT = 1;
+inline constexpr auto SB_PAGEUP = 2;
+inline constexpr auto SB_PAGELEFT = 2;
+inline constexpr auto SB_PAGEDOWN = 3;
+inline constexpr auto SB_PAGERIGHT = 3;
+inline constexpr auto SB_THUMBPOSITION = 4;
+inline constexpr auto SB_THUMBTRACK = 5;
+inline constexpr auto SB_TOP = 6;
+inline constexpr auto SB_LEFT = 6;
+inline constexpr auto SB_BOTTOM = 7;
+inline constexpr auto SB_RIGHT = 7;
+inline constexpr auto SB_ENDSCROLL = 8;
 
-#define SIF_RANGE 0x0001u
-#define SIF_PAGE 0x0002u
-#define SIF_POS 0x0004u
-#define SIF_DISABLENOSCROLL 0x0008u
-#define SIF_TRACKPOS 0x0010u
-#define SIF_ALL (SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS)
+inline constexpr auto SIF_RANGE = 0x0001u;
+inline constexpr auto SIF_PAGE = 0x0002u;
+inline constexpr auto SIF_POS = 0x0004u;
+inline constexpr auto SIF_DISABLENOSCROLL = 0x0008u;
+inline constexpr auto SIF_TRACKPOS = 0x0010u;
+inline constexpr auto SIF_ALL = (SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS);
 
 struct SCROLLINFO {
   UINT cbSize;

@@ -8,7 +8,8 @@ function(run what)
 endfunction()
 
 function(expect_host_output what)
-  foreach(line "LXchart 1e\\+006" "views 2" "wizard cancelled, 4 pages" "explorer cancelled, 1 components")
+  foreach(line "LXchart 1e\\+006" "views 2" "wizard cancelled, 4 pages" "explorer cancelled, 1 components"
+       "host names 0 1 10 7 3 4, library's 0 1 0")
     if(NOT output MATCHES "${line}")
       message(FATAL_ERROR "${what} printed:\n${output}")
     endif()

@@ -8,186 +8,186 @@
 #include "platform/user/wnd.h"
 
 // Buttons.
-#define BS_PUSHBUTTON 0x0000u
-#define BS_DEFPUSHBUTTON 0x0001u
-#define BS_CHECKBOX 0x0002u
-#define BS_AUTOCHECKBOX 0x0003u
-#define BS_RADIOBUTTON 0x0004u
-#define BS_3STATE 0x0005u
-#define BS_AUTO3STATE 0x0006u
-#define BS_GROUPBOX 0x0007u
-#define BS_AUTORADIOBUTTON 0x0009u
-#define BS_OWNERDRAW 0x000Bu
-#define BS_TYPEMASK 0x000Fu
-#define BS_LEFTTEXT 0x0020u
-#define BM_GETCHECK 0x00F0
-#define BM_SETCHECK 0x00F1
-#define BM_GETSTATE 0x00F2
-#define BM_SETSTATE 0x00F3
-#define BM_SETSTYLE 0x00F4
-#define BM_CLICK 0x00F5
-#define BST_UNCHECKED 0x0000
-#define BST_CHECKED 0x0001
-#define BST_INDETERMINATE 0x0002
-#define BST_PUSHED 0x0004
-#define BST_FOCUS 0x0008
-#define BN_CLICKED 0
-#define BN_DOUBLECLICKED 5
+inline constexpr auto BS_PUSHBUTTON = 0x0000u;
+inline constexpr auto BS_DEFPUSHBUTTON = 0x0001u;
+inline constexpr auto BS_CHECKBOX = 0x0002u;
+inline constexpr auto BS_AUTOCHECKBOX = 0x0003u;
+inline constexpr auto BS_RADIOBUTTON = 0x0004u;
+inline constexpr auto BS_3STATE = 0x0005u;
+inline constexpr auto BS_AUTO3STATE = 0x0006u;
+inline constexpr auto BS_GROUPBOX = 0x0007u;
+inline constexpr auto BS_AUTORADIOBUTTON = 0x0009u;
+inline constexpr auto BS_OWNERDRAW = 0x000Bu;
+inline constexpr auto BS_TYPEMASK = 0x000Fu;
+inline constexpr auto BS_LEFTTEXT = 0x0020u;
+inline constexpr auto BM_GETCHECK = 0x00F0;
+inline constexpr auto BM_SETCHECK = 0x00F1;
+inline constexpr auto BM_GETSTATE = 0x00F2;
+inline constexpr auto BM_SETSTATE = 0x00F3;
+inline constexpr auto BM_SETSTYLE = 0x00F4;
+inline constexpr auto BM_CLICK = 0x00F5;
+inline constexpr auto BST_UNCHECKED = 0x0000;
+inline constexpr auto BST_CHECKED = 0x0001;
+inline constexpr auto BST_INDETERMINATE = 0x0002;
+inline constexpr auto BST_PUSHED = 0x0004;
+inline constexpr auto BST_FOCUS = 0x0008;
+inline constexpr auto BN_CLICKED = 0;
+inline constexpr auto BN_DOUBLECLICKED = 5;
 
 // Static controls.
-#define SS_LEFT 0x0000u
-#define SS_CENTER 0x0001u
-#define SS_RIGHT 0x0002u
-#define SS_BLACKRECT 0x0004u
-#define SS_GRAYRECT 0x0005u
-#define SS_WHITERECT 0x0006u
-#define SS_BLACKFRAME 0x0007u
-#define SS_GRAYFRAME 0x0008u
-#define SS_WHITEFRAME 0x0009u
-#define SS_SIMPLE 0x000Bu
-#define SS_LEFTNOWORDWRAP 0x000Cu
-#define SS_OWNERDRAW 0x000Du
-#define SS_ETCHEDFRAME 0x0012u
-#define SS_TYPEMASK 0x001Fu
-#define SS_NOPREFIX 0x0080u
-#define SS_NOTIFY 0x0100u
-#define SS_CENTERIMAGE 0x0200u
-#define SS_SUNKEN 0x1000u
-#define STN_CLICKED 0
-#define STN_DBLCLK 1
+inline constexpr auto SS_LEFT = 0x0000u;
+inline constexpr auto SS_CENTER = 0x0001u;
+inline constexpr auto SS_RIGHT = 0x0002u;
+inline constexpr auto SS_BLACKRECT = 0x0004u;
+inline constexpr auto SS_GRAYRECT = 0x0005u;
+inline constexpr auto SS_WHITERECT = 0x0006u;
+inline constexpr auto SS_BLACKFRAME = 0x0007u;
+inline constexpr auto SS_GRAYFRAME = 0x0008u;
+inline constexpr auto SS_WHITEFRAME = 0x0009u;
+inline constexpr auto SS_SIMPLE = 0x000Bu;
+inline constexpr auto SS_LEFTNOWORDWRAP = 0x000Cu;
+inline constexpr auto SS_OWNERDRAW = 0x000Du;
+inline constexpr auto SS_ETCHEDFRAME = 0x0012u;
+inline constexpr auto SS_TYPEMASK = 0x001Fu;
+inline constexpr auto SS_NOPREFIX = 0x0080u;
+inline constexpr auto SS_NOTIFY = 0x0100u;
+inline constexpr auto SS_CENTERIMAGE = 0x0200u;
+inline constexpr auto SS_SUNKEN = 0x1000u;
+inline constexpr auto STN_CLICKED = 0;
+inline constexpr auto STN_DBLCLK = 1;
 
 // Edit fields.
-#define ES_LEFT 0x0000u
-#define ES_CENTER 0x0001u
-#define ES_RIGHT 0x0002u
-#define ES_MULTILINE 0x0004u
-#define ES_UPPERCASE 0x0008u
-#define ES_LOWERCASE 0x0010u
-#define ES_PASSWORD 0x0020u
-#define ES_AUTOVSCROLL 0x0040u
-#define ES_AUTOHSCROLL 0x0080u
-#define ES_NOHIDESEL 0x0100u
-#define ES_READONLY 0x0800u
-#define ES_WANTRETURN 0x1000u
-#define ES_NUMBER 0x2000u
+inline constexpr auto ES_LEFT = 0x0000u;
+inline constexpr auto ES_CENTER = 0x0001u;
+inline constexpr auto ES_RIGHT = 0x0002u;
+inline constexpr auto ES_MULTILINE = 0x0004u;
+inline constexpr auto ES_UPPERCASE = 0x0008u;
+inline constexpr auto ES_LOWERCASE = 0x0010u;
+inline constexpr auto ES_PASSWORD = 0x0020u;
+inline constexpr auto ES_AUTOVSCROLL = 0x0040u;
+inline constexpr auto ES_AUTOHSCROLL = 0x0080u;
+inline constexpr auto ES_NOHIDESEL = 0x0100u;
+inline constexpr auto ES_READONLY = 0x0800u;
+inline constexpr auto ES_WANTRETURN = 0x1000u;
+inline constexpr auto ES_NUMBER = 0x2000u;
 // The rich-edit class, a multi-line edit field here; it exists once
 // AfxInitRichEdit has registered it.
-#define RICHEDIT_CLASS10A "RICHEDIT"
+inline constexpr char RICHEDIT_CLASS10A[] = "RICHEDIT";
 LXAPI BOOL AfxInitRichEdit();
-#define EM_GETSEL 0x00B0
-#define EM_SETSEL 0x00B1
-#define EM_GETMODIFY 0x00B8
-#define EM_SETMODIFY 0x00B9
-#define EM_REPLACESEL 0x00C2
-#define EM_LIMITTEXT 0x00C5
-#define EM_SETLIMITTEXT EM_LIMITTEXT
+inline constexpr auto EM_GETSEL = 0x00B0;
+inline constexpr auto EM_SETSEL = 0x00B1;
+inline constexpr auto EM_GETMODIFY = 0x00B8;
+inline constexpr auto EM_SETMODIFY = 0x00B9;
+inline constexpr auto EM_REPLACESEL = 0x00C2;
+inline constexpr auto EM_LIMITTEXT = 0x00C5;
+inline constexpr auto EM_SETLIMITTEXT = EM_LIMITTEXT;
 #define EM_SETREADONLY 0x00CF
-#define EN_SETFOCUS 0x0100
-#define EN_KILLFOCUS 0x0200
-#define EN_CHANGE 0x0300
-#define EN_UPDATE 0x0400
-#define EN_MAXTEXT 0x0501
+inline constexpr auto EN_SETFOCUS = 0x0100;
+inline constexpr auto EN_KILLFOCUS = 0x0200;
+inline constexpr auto EN_CHANGE = 0x0300;
+inline constexpr auto EN_UPDATE = 0x0400;
+inline constexpr auto EN_MAXTEXT = 0x0501;
 
 // List boxes.
-#define LBS_NOTIFY 0x0001u
-#define LBS_SORT 0x0002u
-#define LBS_NOREDRAW 0x0004u
-#define LBS_MULTIPLESEL 0x0008u
-#define LBS_OWNERDRAWFIXED 0x0010u
-#define LBS_HASSTRINGS 0x0040u
-#define LBS_USETABSTOPS 0x0080u
-#define LBS_NOINTEGRALHEIGHT 0x0100u
-#define LBS_EXTENDEDSEL 0x0800u
-#define LBS_DISABLENOSCROLL 0x1000u
-#define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
-#define LB_ADDSTRING 0x0180
-#define LB_INSERTSTRING 0x0181
-#define LB_DELETESTRING 0x0182
-#define LB_RESETCONTENT 0x0184
-#define LB_SETSEL 0x0185
-#define LB_SETCURSEL 0x0186
-#define LB_GETSEL 0x0187
-#define LB_GETCURSEL 0x0188
-#define LB_GETTEXT 0x0189
-#define LB_GETTEXTLEN 0x018A
-#define LB_GETCOUNT 0x018B
-#define LB_SELECTSTRING 0x018C
-#define LB_GETTOPINDEX 0x018E
+inline constexpr auto LBS_NOTIFY = 0x0001u;
+inline constexpr auto LBS_SORT = 0x0002u;
+inline constexpr auto LBS_NOREDRAW = 0x0004u;
+inline constexpr auto LBS_MULTIPLESEL = 0x0008u;
+inline constexpr auto LBS_OWNERDRAWFIXED = 0x0010u;
+inline constexpr auto LBS_HASSTRINGS = 0x0040u;
+inline constexpr auto LBS_USETABSTOPS = 0x0080u;
+inline constexpr auto LBS_NOINTEGRALHEIGHT = 0x0100u;
+inline constexpr auto LBS_EXTENDEDSEL = 0x0800u;
+inline constexpr auto LBS_DISABLENOSCROLL = 0x1000u;
+inline constexpr auto LBS_STANDARD = (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER);
+inline constexpr auto LB_ADDSTRING = 0x0180;
+inline constexpr auto LB_INSERTSTRING = 0x0181;
+inline constexpr auto LB_DELETESTRING = 0x0182;
+inline constexpr auto LB_RESETCONTENT = 0x0184;
+inline constexpr auto LB_SETSEL = 0x0185;
+inline constexpr auto LB_SETCURSEL = 0x0186;
+inline constexpr auto LB_GETSEL = 0x0187;
+inline constexpr auto LB_GETCURSEL = 0x0188;
+inline constexpr auto LB_GETTEXT = 0x0189;
+inline constexpr auto LB_GETTEXTLEN = 0x018A;
+inline constexpr auto LB_GETCOUNT = 0x018B;
+inline constexpr auto LB_SELECTSTRING = 0x018C;
+inline constexpr auto LB_GETTOPINDEX = 0x018E;
 #define LB_FINDSTRING 0x018F
-#define LB_GETSELCOUNT 0x0190
-#define LB_SETTOPINDEX 0x0197
-#define LB_GETITEMRECT 0x0198
-#define LB_GETITEMDATA 0x0199
-#define LB_SETITEMDATA 0x019A
-#define LB_SETITEMHEIGHT 0x01A0
-#define LB_GETITEMHEIGHT 0x01A1
-#define LB_FINDSTRINGEXACT 0x01A2
-#define LB_ITEMFROMPOINT 0x01A9
-#define LB_OKAY 0
-#define LB_ERR (-1)
-#define LB_ERRSPACE (-2)
-#define LBN_ERRSPACE (-2)
-#define LBN_SELCHANGE 1
-#define LBN_DBLCLK 2
-#define LBN_SELCANCEL 3
-#define LBN_SETFOCUS 4
-#define LBN_KILLFOCUS 5
+inline constexpr auto LB_GETSELCOUNT = 0x0190;
+inline constexpr auto LB_SETTOPINDEX = 0x0197;
+inline constexpr auto LB_GETITEMRECT = 0x0198;
+inline constexpr auto LB_GETITEMDATA = 0x0199;
+inline constexpr auto LB_SETITEMDATA = 0x019A;
+inline constexpr auto LB_SETITEMHEIGHT = 0x01A0;
+inline constexpr auto LB_GETITEMHEIGHT = 0x01A1;
+inline constexpr auto LB_FINDSTRINGEXACT = 0x01A2;
+inline constexpr auto LB_ITEMFROMPOINT = 0x01A9;
+inline constexpr auto LB_OKAY = 0;
+inline constexpr auto LB_ERR = (-1);
+inline constexpr auto LB_ERRSPACE = (-2);
+inline constexpr auto LBN_ERRSPACE = (-2);
+inline constexpr auto LBN_SELCHANGE = 1;
+inline constexpr auto LBN_DBLCLK = 2;
+inline constexpr auto LBN_SELCANCEL = 3;
+inline constexpr auto LBN_SETFOCUS = 4;
+inline constexpr auto LBN_KILLFOCUS = 5;
 
 // Combo boxes.
-#define CBS_SIMPLE 0x0001u
-#define CBS_DROPDOWN 0x0002u
-#define CBS_DROPDOWNLIST 0x0003u
-#define CBS_OWNERDRAWFIXED 0x0010u
-#define CBS_AUTOHSCROLL 0x0040u
-#define CBS_SORT 0x0100u
-#define CBS_HASSTRINGS 0x0200u
-#define CBS_NOINTEGRALHEIGHT 0x0400u
-#define CB_LIMITTEXT 0x0141
-#define CB_ADDSTRING 0x0143
-#define CB_DELETESTRING 0x0144
-#define CB_GETCOUNT 0x0146
-#define CB_GETCURSEL 0x0147
-#define CB_GETLBTEXT 0x0148
-#define CB_GETLBTEXTLEN 0x0149
-#define CB_INSERTSTRING 0x014A
-#define CB_RESETCONTENT 0x014B
-#define CB_FINDSTRING 0x014C
-#define CB_SELECTSTRING 0x014D
-#define CB_SETCURSEL 0x014E
+inline constexpr auto CBS_SIMPLE = 0x0001u;
+inline constexpr auto CBS_DROPDOWN = 0x0002u;
+inline constexpr auto CBS_DROPDOWNLIST = 0x0003u;
+inline constexpr auto CBS_OWNERDRAWFIXED = 0x0010u;
+inline constexpr auto CBS_AUTOHSCROLL = 0x0040u;
+inline constexpr auto CBS_SORT = 0x0100u;
+inline constexpr auto CBS_HASSTRINGS = 0x0200u;
+inline constexpr auto CBS_NOINTEGRALHEIGHT = 0x0400u;
+inline constexpr auto CB_LIMITTEXT = 0x0141;
+inline constexpr auto CB_ADDSTRING = 0x0143;
+inline constexpr auto CB_DELETESTRING = 0x0144;
+inline constexpr auto CB_GETCOUNT = 0x0146;
+inline constexpr auto CB_GETCURSEL = 0x0147;
+inline constexpr auto CB_GETLBTEXT = 0x0148;
+inline constexpr auto CB_GETLBTEXTLEN = 0x0149;
+inline constexpr auto CB_INSERTSTRING = 0x014A;
+inline constexpr auto CB_RESETCONTENT = 0x014B;
+inline constexpr auto CB_FINDSTRING = 0x014C;
+inline constexpr auto CB_SELECTSTRING = 0x014D;
+inline constexpr auto CB_SETCURSEL = 0x014E;
 #define CB_SHOWDROPDOWN 0x014F
-#define CB_GETITEMDATA 0x0150
-#define CB_SETITEMDATA 0x0151
-#define CB_GETDROPPEDCONTROLRECT 0x0152
-#define CB_SETITEMHEIGHT 0x0153
-#define CB_GETITEMHEIGHT 0x0154
-#define CB_GETDROPPEDSTATE 0x0157
-#define CB_FINDSTRINGEXACT 0x0158
-#define CB_OKAY 0
-#define CB_ERR (-1)
-#define CB_ERRSPACE (-2)
-#define CBN_ERRSPACE (-1)
-#define CBN_SELCHANGE 1
-#define CBN_DBLCLK 2
-#define CBN_SETFOCUS 3
-#define CBN_KILLFOCUS 4
-#define CBN_EDITCHANGE 5
-#define CBN_EDITUPDATE 6
-#define CBN_DROPDOWN 7
-#define CBN_CLOSEUP 8
-#define CBN_SELENDOK 9
-#define CBN_SELENDCANCEL 10
+inline constexpr auto CB_GETITEMDATA = 0x0150;
+inline constexpr auto CB_SETITEMDATA = 0x0151;
+inline constexpr auto CB_GETDROPPEDCONTROLRECT = 0x0152;
+inline constexpr auto CB_SETITEMHEIGHT = 0x0153;
+inline constexpr auto CB_GETITEMHEIGHT = 0x0154;
+inline constexpr auto CB_GETDROPPEDSTATE = 0x0157;
+inline constexpr auto CB_FINDSTRINGEXACT = 0x0158;
+inline constexpr auto CB_OKAY = 0;
+inline constexpr auto CB_ERR = (-1);
+inline constexpr auto CB_ERRSPACE = (-2);
+inline constexpr auto CBN_ERRSPACE = (-1);
+inline constexpr auto CBN_SELCHANGE = 1;
+inline constexpr auto CBN_DBLCLK = 2;
+inline constexpr auto CBN_SETFOCUS = 3;
+inline constexpr auto CBN_KILLFOCUS = 4;
+inline constexpr auto CBN_EDITCHANGE = 5;
+inline constexpr auto CBN_EDITUPDATE = 6;
+inline constexpr auto CBN_DROPDOWN = 7;
+inline constexpr auto CBN_CLOSEUP = 8;
+inline constexpr auto CBN_SELENDOK = 9;
+inline constexpr auto CBN_SELENDCANCEL = 10;
 
 // Answers to WM_GETDLGCODE.
-#define DLGC_WANTARROWS 0x0001
-#define DLGC_WANTTAB 0x0002
-#define DLGC_WANTALLKEYS 0x0004
-#define DLGC_HASSETSEL 0x0008
-#define DLGC_DEFPUSHBUTTON 0x0010
-#define DLGC_UNDEFPUSHBUTTON 0x0020
-#define DLGC_RADIOBUTTON 0x0040
-#define DLGC_WANTCHARS 0x0080
-#define DLGC_STATIC 0x0100
-#define DLGC_BUTTON 0x2000
+inline constexpr auto DLGC_WANTARROWS = 0x0001;
+inline constexpr auto DLGC_WANTTAB = 0x0002;
+inline constexpr auto DLGC_WANTALLKEYS = 0x0004;
+inline constexpr auto DLGC_HASSETSEL = 0x0008;
+inline constexpr auto DLGC_DEFPUSHBUTTON = 0x0010;
+inline constexpr auto DLGC_UNDEFPUSHBUTTON = 0x0020;
+inline constexpr auto DLGC_RADIOBUTTON = 0x0040;
+inline constexpr auto DLGC_WANTCHARS = 0x0080;
+inline constexpr auto DLGC_STATIC = 0x0100;
+inline constexpr auto DLGC_BUTTON = 0x2000;
 
 // Notification macros for message maps: void handler().
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)

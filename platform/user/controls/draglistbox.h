@@ -7,9 +7,9 @@
 #include "platform/user/controls/controls.h"
 
 // Answers of Dragging: the cursor to show.
-#define DL_STOPCURSOR 1
-#define DL_COPYCURSOR 2
-#define DL_MOVECURSOR 3
+inline constexpr auto DL_STOPCURSOR = 1;
+inline constexpr auto DL_COPYCURSOR = 2;
+inline constexpr auto DL_MOVECURSOR = 3;
 
 class LXAPI CDragListBox : public CListBox {
   DECLARE_DYNAMIC(CDragListBox)

@@ -9,12 +9,12 @@
 struct LxImageListData;
 typedef LxImageListData* HIMAGELIST;
 
-#define ILC_COLOR 0x0000u
-#define ILC_MASK 0x0001u
-#define ILC_COLOR24 0x0018u
-#define ILC_COLOR32 0x0020u
-#define ILD_NORMAL 0x0000u
-#define ILD_TRANSPARENT 0x0001u
+inline constexpr auto ILC_COLOR = 0x0000u;
+inline constexpr auto ILC_MASK = 0x0001u;
+inline constexpr auto ILC_COLOR24 = 0x0018u;
+inline constexpr auto ILC_COLOR32 = 0x0020u;
+inline constexpr auto ILD_NORMAL = 0x0000u;
+inline constexpr auto ILD_TRANSPARENT = 0x0001u;
 
 LXAPI HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
 LXAPI BOOL ImageList_Destroy(HIMAGELIST list);

@@ -4,30 +4,30 @@
 // then selects it and tells the parent (TCN_SELCHANGE).
 #include "platform/user/wnd.h"
 
-#define WC_TABCONTROL "SysTabControl32"
+inline constexpr char WC_TABCONTROL[] = "SysTabControl32";
 
-#define TCIF_TEXT 0x0001u
-#define TCIF_IMAGE 0x0002u
-#define TCIF_PARAM 0x0008u
+inline constexpr auto TCIF_TEXT = 0x0001u;
+inline constexpr auto TCIF_IMAGE = 0x0002u;
+inline constexpr auto TCIF_PARAM = 0x0008u;
 
-#define TCM_GETITEMCOUNT 0x1304
-#define TCM_GETITEM 0x1305
-#define TCM_SETITEM 0x1306
-#define TCM_INSERTITEM 0x1307
-#define TCM_DELETEITEM 0x1308
-#define TCM_DELETEALLITEMS 0x1309
-#define TCM_GETITEMRECT 0x130A
-#define TCM_GETCURSEL 0x130B
-#define TCM_SETCURSEL 0x130C
-#define TCM_HITTEST 0x130D
-#define TCM_ADJUSTRECT 0x1328
+inline constexpr auto TCM_GETITEMCOUNT = 0x1304;
+inline constexpr auto TCM_GETITEM = 0x1305;
+inline constexpr auto TCM_SETITEM = 0x1306;
+inline constexpr auto TCM_INSERTITEM = 0x1307;
+inline constexpr auto TCM_DELETEITEM = 0x1308;
+inline constexpr auto TCM_DELETEALLITEMS = 0x1309;
+inline constexpr auto TCM_GETITEMRECT = 0x130A;
+inline constexpr auto TCM_GETCURSEL = 0x130B;
+inline constexpr auto TCM_SETCURSEL = 0x130C;
+inline constexpr auto TCM_HITTEST = 0x130D;
+inline constexpr auto TCM_ADJUSTRECT = 0x1328;
 
-#define TCN_KEYDOWN ((UINT)-550)
-#define TCN_SELCHANGE ((UINT)-551)
-#define TCN_SELCHANGING ((UINT)-552)
+inline constexpr auto TCN_KEYDOWN = ((UINT)-550);
+inline constexpr auto TCN_SELCHANGE = ((UINT)-551);
+inline constexpr auto TCN_SELCHANGING = ((UINT)-552);
 
-#define TCHT_NOWHERE 0x0001u
-#define TCHT_ONITEM 0x0006u
+inline constexpr auto TCHT_NOWHERE = 0x0001u;
+inline constexpr auto TCHT_ONITEM = 0x0006u;
 
 struct TCITEM {
   UINT mask;

@@ -6,34 +6,34 @@
 // with TTF_SUBCLASS, whose windows it watches while it is active.
 #include "platform/user/wnd.h"
 
-#define TOOLTIPS_CLASS "tooltips_class32"
+inline constexpr char TOOLTIPS_CLASS[] = "tooltips_class32";
 
-#define TTS_ALWAYSTIP 0x01u
-#define TTS_NOPREFIX 0x02u
+inline constexpr auto TTS_ALWAYSTIP = 0x01u;
+inline constexpr auto TTS_NOPREFIX = 0x02u;
 
-#define TTF_IDISHWND 0x0001u
-#define TTF_CENTERTIP 0x0002u
-#define TTF_SUBCLASS 0x0010u
-#define TTF_TRANSPARENT 0x0100u
+inline constexpr auto TTF_IDISHWND = 0x0001u;
+inline constexpr auto TTF_CENTERTIP = 0x0002u;
+inline constexpr auto TTF_SUBCLASS = 0x0010u;
+inline constexpr auto TTF_TRANSPARENT = 0x0100u;
 
-#define TTDT_AUTOMATIC 0
-#define TTDT_RESHOW 1
-#define TTDT_AUTOPOP 2
-#define TTDT_INITIAL 3
+inline constexpr auto TTDT_AUTOMATIC = 0;
+inline constexpr auto TTDT_RESHOW = 1;
+inline constexpr auto TTDT_AUTOPOP = 2;
+inline constexpr auto TTDT_INITIAL = 3;
 
-#define TTM_ACTIVATE (WM_USER + 1)
-#define TTM_SETDELAYTIME (WM_USER + 3)
-#define TTM_ADDTOOL (WM_USER + 4)
-#define TTM_DELTOOL (WM_USER + 5)
-#define TTM_NEWTOOLRECT (WM_USER + 6)
-#define TTM_RELAYEVENT (WM_USER + 7)
-#define TTM_GETTOOLINFO (WM_USER + 8)
-#define TTM_HITTEST (WM_USER + 10)
-#define TTM_GETTEXT (WM_USER + 11)  // wParam: buffer size in characters; 0 for the classic 80
-#define TTM_UPDATETIPTEXT (WM_USER + 12)
-#define TTM_GETTOOLCOUNT (WM_USER + 13)
-#define TTM_GETCURRENTTOOL (WM_USER + 15)
-#define TTM_POP (WM_USER + 28)
+inline constexpr auto TTM_ACTIVATE = (WM_USER + 1);
+inline constexpr auto TTM_SETDELAYTIME = (WM_USER + 3);
+inline constexpr auto TTM_ADDTOOL = (WM_USER + 4);
+inline constexpr auto TTM_DELTOOL = (WM_USER + 5);
+inline constexpr auto TTM_NEWTOOLRECT = (WM_USER + 6);
+inline constexpr auto TTM_RELAYEVENT = (WM_USER + 7);
+inline constexpr auto TTM_GETTOOLINFO = (WM_USER + 8);
+inline constexpr auto TTM_HITTEST = (WM_USER + 10);
+inline constexpr auto TTM_GETTEXT = (WM_USER + 11);  // wParam: buffer size in characters; 0 for the classic 80
+inline constexpr auto TTM_UPDATETIPTEXT = (WM_USER + 12);
+inline constexpr auto TTM_GETTOOLCOUNT = (WM_USER + 13);
+inline constexpr auto TTM_GETCURRENTTOOL = (WM_USER + 15);
+inline constexpr auto TTM_POP = (WM_USER + 28);
 
 struct TOOLINFO {
   UINT cbSize;  // sizeof(TOOLINFO); a smaller record is refused

@@ -6,7 +6,7 @@
 #include "platform/user/controls/imagelist.h"
 #include "platform/user/wnd.h"
 
-#define WC_TREEVIEW "SysTreeView32"
+inline constexpr char WC_TREEVIEW[] = "SysTreeView32";
 
 struct LxTreeItem;
 typedef LxTreeItem* HTREEITEM;
@@ -16,97 +16,97 @@ typedef LxTreeItem* HTREEITEM;
 #define TVI_LAST ((HTREEITEM)(ULONG_PTR)-0x0FFFE)
 #define TVI_SORT ((HTREEITEM)(ULONG_PTR)-0x0FFFD)
 
-#define TVS_HASBUTTONS 0x0001u
-#define TVS_HASLINES 0x0002u
-#define TVS_LINESATROOT 0x0004u
-#define TVS_EDITLABELS 0x0008u
-#define TVS_DISABLEDRAGDROP 0x0010u
-#define TVS_SHOWSELALWAYS 0x0020u
+inline constexpr auto TVS_HASBUTTONS = 0x0001u;
+inline constexpr auto TVS_HASLINES = 0x0002u;
+inline constexpr auto TVS_LINESATROOT = 0x0004u;
+inline constexpr auto TVS_EDITLABELS = 0x0008u;
+inline constexpr auto TVS_DISABLEDRAGDROP = 0x0010u;
+inline constexpr auto TVS_SHOWSELALWAYS = 0x0020u;
 
-#define TVIF_TEXT 0x0001u
-#define TVIF_IMAGE 0x0002u
-#define TVIF_PARAM 0x0004u
-#define TVIF_STATE 0x0008u
-#define TVIF_HANDLE 0x0010u
-#define TVIF_SELECTEDIMAGE 0x0020u
-#define TVIF_CHILDREN 0x0040u
+inline constexpr auto TVIF_TEXT = 0x0001u;
+inline constexpr auto TVIF_IMAGE = 0x0002u;
+inline constexpr auto TVIF_PARAM = 0x0004u;
+inline constexpr auto TVIF_STATE = 0x0008u;
+inline constexpr auto TVIF_HANDLE = 0x0010u;
+inline constexpr auto TVIF_SELECTEDIMAGE = 0x0020u;
+inline constexpr auto TVIF_CHILDREN = 0x0040u;
 
-#define TVIS_SELECTED 0x0002u
-#define TVIS_DROPHILITED 0x0008u
-#define TVIS_BOLD 0x0010u
-#define TVIS_EXPANDED 0x0020u
-#define TVIS_EXPANDEDONCE 0x0040u
+inline constexpr auto TVIS_SELECTED = 0x0002u;
+inline constexpr auto TVIS_DROPHILITED = 0x0008u;
+inline constexpr auto TVIS_BOLD = 0x0010u;
+inline constexpr auto TVIS_EXPANDED = 0x0020u;
+inline constexpr auto TVIS_EXPANDEDONCE = 0x0040u;
 
-#define TVE_COLLAPSE 0x0001u
-#define TVE_EXPAND 0x0002u
-#define TVE_TOGGLE 0x0003u
+inline constexpr auto TVE_COLLAPSE = 0x0001u;
+inline constexpr auto TVE_EXPAND = 0x0002u;
+inline constexpr auto TVE_TOGGLE = 0x0003u;
 
-#define TVGN_ROOT 0x0000u
-#define TVGN_NEXT 0x0001u
-#define TVGN_PREVIOUS 0x0002u
-#define TVGN_PARENT 0x0003u
-#define TVGN_CHILD 0x0004u
-#define TVGN_FIRSTVISIBLE 0x0005u
-#define TVGN_NEXTVISIBLE 0x0006u
-#define TVGN_PREVIOUSVISIBLE 0x0007u
-#define TVGN_DROPHILITE 0x0008u
-#define TVGN_CARET 0x0009u
-#define TVGN_LASTVISIBLE 0x000Au
+inline constexpr auto TVGN_ROOT = 0x0000u;
+inline constexpr auto TVGN_NEXT = 0x0001u;
+inline constexpr auto TVGN_PREVIOUS = 0x0002u;
+inline constexpr auto TVGN_PARENT = 0x0003u;
+inline constexpr auto TVGN_CHILD = 0x0004u;
+inline constexpr auto TVGN_FIRSTVISIBLE = 0x0005u;
+inline constexpr auto TVGN_NEXTVISIBLE = 0x0006u;
+inline constexpr auto TVGN_PREVIOUSVISIBLE = 0x0007u;
+inline constexpr auto TVGN_DROPHILITE = 0x0008u;
+inline constexpr auto TVGN_CARET = 0x0009u;
+inline constexpr auto TVGN_LASTVISIBLE = 0x000Au;
 
-#define TVHT_NOWHERE 0x0001u
-#define TVHT_ONITEMICON 0x0002u
-#define TVHT_ONITEMLABEL 0x0004u
-#define TVHT_ONITEMINDENT 0x0008u
-#define TVHT_ONITEMBUTTON 0x0010u
-#define TVHT_ONITEMRIGHT 0x0020u
-#define TVHT_ONITEMSTATEICON 0x0040u
-#define TVHT_ONITEM (TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON)
-#define TVHT_ABOVE 0x0100u
-#define TVHT_BELOW 0x0200u
-#define TVHT_TORIGHT 0x0400u
-#define TVHT_TOLEFT 0x0800u
+inline constexpr auto TVHT_NOWHERE = 0x0001u;
+inline constexpr auto TVHT_ONITEMICON = 0x0002u;
+inline constexpr auto TVHT_ONITEMLABEL = 0x0004u;
+inline constexpr auto TVHT_ONITEMINDENT = 0x0008u;
+inline constexpr auto TVHT_ONITEMBUTTON = 0x0010u;
+inline constexpr auto TVHT_ONITEMRIGHT = 0x0020u;
+inline constexpr auto TVHT_ONITEMSTATEICON = 0x0040u;
+inline constexpr auto TVHT_ONITEM = (TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON);
+inline constexpr auto TVHT_ABOVE = 0x0100u;
+inline constexpr auto TVHT_BELOW = 0x0200u;
+inline constexpr auto TVHT_TORIGHT = 0x0400u;
+inline constexpr auto TVHT_TOLEFT = 0x0800u;
 
-#define TVC_UNKNOWN 0x0000u
-#define TVC_BYMOUSE 0x0001u
-#define TVC_BYKEYBOARD 0x0002u
+inline constexpr auto TVC_UNKNOWN = 0x0000u;
+inline constexpr auto TVC_BYMOUSE = 0x0001u;
+inline constexpr auto TVC_BYKEYBOARD = 0x0002u;
 
-#define TVSIL_NORMAL 0
-#define TVSIL_STATE 2
+inline constexpr auto TVSIL_NORMAL = 0;
+inline constexpr auto TVSIL_STATE = 2;
 
-#define TVM_INSERTITEM 0x1100
-#define TVM_DELETEITEM 0x1101
-#define TVM_EXPAND 0x1102
-#define TVM_GETITEMRECT 0x1104
-#define TVM_GETCOUNT 0x1105
-#define TVM_GETINDENT 0x1106
-#define TVM_SETINDENT 0x1107
-#define TVM_GETIMAGELIST 0x1108
-#define TVM_SETIMAGELIST 0x1109
-#define TVM_GETNEXTITEM 0x110A
-#define TVM_SELECTITEM 0x110B
-#define TVM_GETITEM 0x110C
-#define TVM_SETITEM 0x110D
-#define TVM_GETVISIBLECOUNT 0x1110
-#define TVM_HITTEST 0x1111
-#define TVM_SORTCHILDREN 0x1113
-#define TVM_ENSUREVISIBLE 0x1114
-#define TVM_GETITEMHEIGHT 0x111C
+inline constexpr auto TVM_INSERTITEM = 0x1100;
+inline constexpr auto TVM_DELETEITEM = 0x1101;
+inline constexpr auto TVM_EXPAND = 0x1102;
+inline constexpr auto TVM_GETITEMRECT = 0x1104;
+inline constexpr auto TVM_GETCOUNT = 0x1105;
+inline constexpr auto TVM_GETINDENT = 0x1106;
+inline constexpr auto TVM_SETINDENT = 0x1107;
+inline constexpr auto TVM_GETIMAGELIST = 0x1108;
+inline constexpr auto TVM_SETIMAGELIST = 0x1109;
+inline constexpr auto TVM_GETNEXTITEM = 0x110A;
+inline constexpr auto TVM_SELECTITEM = 0x110B;
+inline constexpr auto TVM_GETITEM = 0x110C;
+inline constexpr auto TVM_SETITEM = 0x110D;
+inline constexpr auto TVM_GETVISIBLECOUNT = 0x1110;
+inline constexpr auto TVM_HITTEST = 0x1111;
+inline constexpr auto TVM_SORTCHILDREN = 0x1113;
+inline constexpr auto TVM_ENSUREVISIBLE = 0x1114;
+inline constexpr auto TVM_GETITEMHEIGHT = 0x111C;
 
 // Notifications common to the controls that use WM_NOTIFY.
-#define NM_CLICK ((UINT)-2)
-#define NM_DBLCLK ((UINT)-3)
-#define NM_RETURN ((UINT)-4)
-#define NM_RCLICK ((UINT)-5)
-#define NM_RDBLCLK ((UINT)-6)
-#define NM_SETFOCUS ((UINT)-7)
-#define NM_KILLFOCUS ((UINT)-8)
+inline constexpr auto NM_CLICK = ((UINT)-2);
+inline constexpr auto NM_DBLCLK = ((UINT)-3);
+inline constexpr auto NM_RETURN = ((UINT)-4);
+inline constexpr auto NM_RCLICK = ((UINT)-5);
+inline constexpr auto NM_RDBLCLK = ((UINT)-6);
+inline constexpr auto NM_SETFOCUS = ((UINT)-7);
+inline constexpr auto NM_KILLFOCUS = ((UINT)-8);
 
-#define TVN_SELCHANGING ((UINT)-401)
-#define TVN_SELCHANGED ((UINT)-402)
-#define TVN_ITEMEXPANDING ((UINT)-405)
-#define TVN_ITEMEXPANDED ((UINT)-406)
-#define TVN_DELETEITEM ((UINT)-409)
-#define TVN_KEYDOWN ((UINT)-412)
+inline constexpr auto TVN_SELCHANGING = ((UINT)-401);
+inline constexpr auto TVN_SELCHANGED = ((UINT)-402);
+inline constexpr auto TVN_ITEMEXPANDING = ((UINT)-405);
+inline constexpr auto TVN_ITEMEXPANDED = ((UINT)-406);
+inline constexpr auto TVN_DELETEITEM = ((UINT)-409);
+inline constexpr auto TVN_KEYDOWN = ((UINT)-412);
 
 struct TVITEM {
   UINT mask;

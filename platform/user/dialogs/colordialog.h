@@ -5,19 +5,19 @@
 // answers the colour chosen.
 #include "platform/user/dialogs/dialog.h"
 
-#define CC_RGBINIT 0x00000001u
-#define CC_FULLOPEN 0x00000002u
-#define CC_PREVENTFULLOPEN 0x00000004u
-#define CC_SHOWHELP 0x00000008u
-#define CC_SOLIDCOLOR 0x00000080u
-#define CC_ANYCOLOR 0x00000100u
+inline constexpr auto CC_RGBINIT = 0x00000001u;
+inline constexpr auto CC_FULLOPEN = 0x00000002u;
+inline constexpr auto CC_PREVENTFULLOPEN = 0x00000004u;
+inline constexpr auto CC_SHOWHELP = 0x00000008u;
+inline constexpr auto CC_SOLIDCOLOR = 0x00000080u;
+inline constexpr auto CC_ANYCOLOR = 0x00000100u;
 
 // Control ids of the dialog.
-#define COLOR_RED 706
-#define COLOR_GREEN 707
-#define COLOR_BLUE 708
-#define COLOR_CURRENT 709
-#define COLOR_BOX1 720  // the first of the 48 basic colours, row by row
+inline constexpr auto COLOR_RED = 706;
+inline constexpr auto COLOR_GREEN = 707;
+inline constexpr auto COLOR_BLUE = 708;
+inline constexpr auto COLOR_CURRENT = 709;
+inline constexpr auto COLOR_BOX1 = 720;  // the first of the 48 basic colours, row by row
 
 struct CHOOSECOLOR {
   DWORD lStructSize;

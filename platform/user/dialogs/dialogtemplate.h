@@ -22,19 +22,19 @@
 #include "platform/core/geometry.h"
 
 // Dialog styles.
-#define DS_ABSALIGN 0x01u
-#define DS_SYSMODAL 0x02u
-#define DS_SETFONT 0x40u
-#define DS_MODALFRAME 0x80u
-#define DS_NOIDLEMSG 0x100u
-#define DS_SETFOREGROUND 0x200u
-#define DS_3DLOOK 0x0004u
-#define DS_FIXEDSYS 0x0008u
-#define DS_CONTROL 0x0400u
-#define DS_CENTER 0x0800u
-#define DS_CENTERMOUSE 0x1000u
-#define DS_CONTEXTHELP 0x2000u
-#define DS_SHELLFONT (DS_SETFONT | DS_FIXEDSYS)
+inline constexpr auto DS_ABSALIGN = 0x01u;
+inline constexpr auto DS_SYSMODAL = 0x02u;
+inline constexpr auto DS_SETFONT = 0x40u;
+inline constexpr auto DS_MODALFRAME = 0x80u;
+inline constexpr auto DS_NOIDLEMSG = 0x100u;
+inline constexpr auto DS_SETFOREGROUND = 0x200u;
+inline constexpr auto DS_3DLOOK = 0x0004u;
+inline constexpr auto DS_FIXEDSYS = 0x0008u;
+inline constexpr auto DS_CONTROL = 0x0400u;
+inline constexpr auto DS_CENTER = 0x0800u;
+inline constexpr auto DS_CENTERMOUSE = 0x1000u;
+inline constexpr auto DS_CONTEXTHELP = 0x2000u;
+inline constexpr auto DS_SHELLFONT = (DS_SETFONT | DS_FIXEDSYS);
 
 struct LXAPI LxDialogItem {
   CString className;

@@ -7,17 +7,17 @@
 // (saving) an existing file is replaced only when the user says so.
 #include "platform/user/dialogs/dialog.h"
 
-#define OFN_READONLY 0x00000001u
-#define OFN_OVERWRITEPROMPT 0x00000002u
-#define OFN_HIDEREADONLY 0x00000004u
-#define OFN_PATHMUSTEXIST 0x00000800u
-#define OFN_FILEMUSTEXIST 0x00001000u
-#define OFN_EXPLORER 0x00080000u
-#define OFN_LONGNAMES 0x00200000u
+inline constexpr auto OFN_READONLY = 0x00000001u;
+inline constexpr auto OFN_OVERWRITEPROMPT = 0x00000002u;
+inline constexpr auto OFN_HIDEREADONLY = 0x00000004u;
+inline constexpr auto OFN_PATHMUSTEXIST = 0x00000800u;
+inline constexpr auto OFN_FILEMUSTEXIST = 0x00001000u;
+inline constexpr auto OFN_EXPLORER = 0x00080000u;
+inline constexpr auto OFN_LONGNAMES = 0x00200000u;
 
 // Control ids of the dialog.
-#define IDC_FILE_NAME 1152
-#define IDC_FILE_TYPE 1136
+inline constexpr auto IDC_FILE_NAME = 1152;
+inline constexpr auto IDC_FILE_TYPE = 1136;
 
 class LXAPI CFileDialog : public CDialog {
 public:

@@ -6,24 +6,24 @@
 // tenths of a point in m_cf.iPointSize.
 #include "platform/user/dialogs/dialog.h"
 
-#define CF_SCREENFONTS 0x00000001u
-#define CF_PRINTERFONTS 0x00000002u
-#define CF_BOTH (CF_SCREENFONTS | CF_PRINTERFONTS)
-#define CF_SHOWHELP 0x00000004u
-#define CF_INITTOLOGFONTSTRUCT 0x00000040u
-#define CF_EFFECTS 0x00000100u
-#define CF_LIMITSIZE 0x00002000u
-#define CF_NOSCRIPTSEL 0x00800000u
+inline constexpr auto CF_SCREENFONTS = 0x00000001u;
+inline constexpr auto CF_PRINTERFONTS = 0x00000002u;
+inline constexpr auto CF_BOTH = (CF_SCREENFONTS | CF_PRINTERFONTS);
+inline constexpr auto CF_SHOWHELP = 0x00000004u;
+inline constexpr auto CF_INITTOLOGFONTSTRUCT = 0x00000040u;
+inline constexpr auto CF_EFFECTS = 0x00000100u;
+inline constexpr auto CF_LIMITSIZE = 0x00002000u;
+inline constexpr auto CF_NOSCRIPTSEL = 0x00800000u;
 
 // Control ids of the dialog.
-#define IDC_FONT_FACE 1136
-#define IDC_FONT_STYLE 1137
-#define IDC_FONT_SIZE 1138
-#define IDC_FONT_COLOR 1139
-#define IDC_FONT_STRIKEOUT 1040
-#define IDC_FONT_UNDERLINE 1041
-#define IDC_FONT_EFFECTS 1072
-#define IDC_FONT_SAMPLE 1092
+inline constexpr auto IDC_FONT_FACE = 1136;
+inline constexpr auto IDC_FONT_STYLE = 1137;
+inline constexpr auto IDC_FONT_SIZE = 1138;
+inline constexpr auto IDC_FONT_COLOR = 1139;
+inline constexpr auto IDC_FONT_STRIKEOUT = 1040;
+inline constexpr auto IDC_FONT_UNDERLINE = 1041;
+inline constexpr auto IDC_FONT_EFFECTS = 1072;
+inline constexpr auto IDC_FONT_SAMPLE = 1092;
 
 struct CHOOSEFONT {
   DWORD lStructSize;

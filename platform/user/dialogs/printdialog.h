@@ -5,30 +5,30 @@
 // which the caller deletes.
 #include "platform/user/dialogs/dialog.h"
 
-#define PD_ALLPAGES 0x00000000u
-#define PD_SELECTION 0x00000001u
-#define PD_PAGENUMS 0x00000002u
-#define PD_NOSELECTION 0x00000004u
-#define PD_NOPAGENUMS 0x00000008u
-#define PD_COLLATE 0x00000010u
-#define PD_PRINTTOFILE 0x00000020u
-#define PD_PRINTSETUP 0x00000040u
-#define PD_NOWARNING 0x00000080u
-#define PD_RETURNDC 0x00000100u
-#define PD_RETURNIC 0x00000200u
-#define PD_RETURNDEFAULT 0x00000400u
-#define PD_USEDEVMODECOPIES 0x00040000u
-#define PD_DISABLEPRINTTOFILE 0x00080000u
-#define PD_HIDEPRINTTOFILE 0x00100000u
+inline constexpr auto PD_ALLPAGES = 0x00000000u;
+inline constexpr auto PD_SELECTION = 0x00000001u;
+inline constexpr auto PD_PAGENUMS = 0x00000002u;
+inline constexpr auto PD_NOSELECTION = 0x00000004u;
+inline constexpr auto PD_NOPAGENUMS = 0x00000008u;
+inline constexpr auto PD_COLLATE = 0x00000010u;
+inline constexpr auto PD_PRINTTOFILE = 0x00000020u;
+inline constexpr auto PD_PRINTSETUP = 0x00000040u;
+inline constexpr auto PD_NOWARNING = 0x00000080u;
+inline constexpr auto PD_RETURNDC = 0x00000100u;
+inline constexpr auto PD_RETURNIC = 0x00000200u;
+inline constexpr auto PD_RETURNDEFAULT = 0x00000400u;
+inline constexpr auto PD_USEDEVMODECOPIES = 0x00040000u;
+inline constexpr auto PD_DISABLEPRINTTOFILE = 0x00080000u;
+inline constexpr auto PD_HIDEPRINTTOFILE = 0x00100000u;
 
 // Control ids of the dialog.
-#define IDC_PRINT_PRINTER 1139
-#define IDC_PRINT_TO_FILE 1040
-#define IDC_PRINT_ALL 1056
-#define IDC_PRINT_PAGES 1058
-#define IDC_PRINT_FROM 1152
-#define IDC_PRINT_TO 1153
-#define IDC_PRINT_COPIES 1154
+inline constexpr auto IDC_PRINT_PRINTER = 1139;
+inline constexpr auto IDC_PRINT_TO_FILE = 1040;
+inline constexpr auto IDC_PRINT_ALL = 1056;
+inline constexpr auto IDC_PRINT_PAGES = 1058;
+inline constexpr auto IDC_PRINT_FROM = 1152;
+inline constexpr auto IDC_PRINT_TO = 1153;
+inline constexpr auto IDC_PRINT_COPIES = 1154;
 
 struct PRINTDLG {
   DWORD lStructSize = sizeof(PRINTDLG);

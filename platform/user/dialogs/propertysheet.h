@@ -9,31 +9,31 @@
 #include "platform/user/controls/tabctrl.h"
 #include "platform/user/dialogs/propertypage.h"
 
-#define PSH_PROPTITLE 0x00000001u
-#define PSH_WIZARD 0x00000020u
-#define PSH_NOAPPLYNOW 0x00000080u
-#define PSH_HASHELP 0x00000200u
+inline constexpr auto PSH_PROPTITLE = 0x00000001u;
+inline constexpr auto PSH_WIZARD = 0x00000020u;
+inline constexpr auto PSH_NOAPPLYNOW = 0x00000080u;
+inline constexpr auto PSH_HASHELP = 0x00000200u;
 
-#define PSWIZB_BACK 0x00000001u
-#define PSWIZB_NEXT 0x00000002u
-#define PSWIZB_FINISH 0x00000004u
-#define PSWIZB_DISABLEDFINISH 0x00000008u
+inline constexpr auto PSWIZB_BACK = 0x00000001u;
+inline constexpr auto PSWIZB_NEXT = 0x00000002u;
+inline constexpr auto PSWIZB_FINISH = 0x00000004u;
+inline constexpr auto PSWIZB_DISABLEDFINISH = 0x00000008u;
 
-#define PSBTN_BACK 0
-#define PSBTN_NEXT 1
-#define PSBTN_FINISH 2
-#define PSBTN_OK 3
-#define PSBTN_APPLYNOW 4
-#define PSBTN_CANCEL 5
-#define PSBTN_HELP 6
+inline constexpr auto PSBTN_BACK = 0;
+inline constexpr auto PSBTN_NEXT = 1;
+inline constexpr auto PSBTN_FINISH = 2;
+inline constexpr auto PSBTN_OK = 3;
+inline constexpr auto PSBTN_APPLYNOW = 4;
+inline constexpr auto PSBTN_CANCEL = 5;
+inline constexpr auto PSBTN_HELP = 6;
 
 // Identifiers of the sheet's own controls.
-#define AFX_IDC_TAB_CONTROL 0x3020
-#define ID_APPLY_NOW 0x3021
-#define ID_WIZBACK 0x3023
-#define ID_WIZNEXT 0x3024
-#define ID_WIZFINISH 0x3025
-#define IDHELP 9
+inline constexpr auto AFX_IDC_TAB_CONTROL = 0x3020;
+inline constexpr auto ID_APPLY_NOW = 0x3021;
+inline constexpr auto ID_WIZBACK = 0x3023;
+inline constexpr auto ID_WIZNEXT = 0x3024;
+inline constexpr auto ID_WIZFINISH = 0x3025;
+inline constexpr auto IDHELP = 9;
 
 // What the sheet is built with: PSH_ flags and the page shown first.
 struct LxPropSheetHeader {

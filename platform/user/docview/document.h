@@ -11,12 +11,12 @@ class CDocTemplate;
 class CView;
 
 // Framework prompts (string-table ids).
-#define AFX_IDP_FAILED_TO_OPEN_DOC 61697
-#define AFX_IDP_FAILED_TO_SAVE_DOC 61698
-#define AFX_IDP_FAILED_TO_CREATE_DOC 61700
+inline constexpr auto AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
+inline constexpr auto AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
+inline constexpr auto AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 
 // The largest document file that OnOpenDocument reads.
-#define LX_MAX_DOCUMENT_FILE (256u * 1024u * 1024u)
+inline constexpr auto LX_MAX_DOCUMENT_FILE = (256u * 1024u * 1024u);
 
 class LXAPI CDocument : public CCmdTarget {
   DECLARE_DYNAMIC(CDocument)

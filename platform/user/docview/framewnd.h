@@ -5,7 +5,7 @@
 #include "platform/user/docview/view.h"
 
 // Identifier of the view inside its frame.
-#define AFX_IDW_PANE_FIRST 0xE900
+inline constexpr auto AFX_IDW_PANE_FIRST = 0xE900;
 
 class LXAPI CFrameWnd : public CWnd {
   DECLARE_DYNCREATE(CFrameWnd)

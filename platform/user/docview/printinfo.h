@@ -5,11 +5,11 @@
 #include "platform/core/geometry.h"
 #include "platform/user/dialogs/printdialog.h"
 
-#define ID_FILE_PRINT_SETUP 57606
-#define ID_FILE_PRINT 57607
-#define ID_FILE_PRINT_DIRECT 57608
-#define ID_FILE_PRINT_PREVIEW 57609
-#define AFX_IDP_FAILED_TO_START_PRINT 61702
+inline constexpr auto ID_FILE_PRINT_SETUP = 57606;
+inline constexpr auto ID_FILE_PRINT = 57607;
+inline constexpr auto ID_FILE_PRINT_DIRECT = 57608;
+inline constexpr auto ID_FILE_PRINT_PREVIEW = 57609;
+inline constexpr auto AFX_IDP_FAILED_TO_START_PRINT = 61702;
 
 struct LXAPI CPrintInfo {
   CPrintInfo();

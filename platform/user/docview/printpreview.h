@@ -9,11 +9,11 @@
 #include "platform/gdi/printer.h"
 #include "platform/user/dialogs/dialog.h"
 
-#define AFX_ID_PREVIEW_CLOSE 0xE300
-#define AFX_ID_PREVIEW_NUMPAGE 0xE301
-#define AFX_ID_PREVIEW_NEXT 0xE302
-#define AFX_ID_PREVIEW_PREV 0xE303
-#define AFX_ID_PREVIEW_PRINT 0xE304
+inline constexpr auto AFX_ID_PREVIEW_CLOSE = 0xE300;
+inline constexpr auto AFX_ID_PREVIEW_NUMPAGE = 0xE301;
+inline constexpr auto AFX_ID_PREVIEW_NEXT = 0xE302;
+inline constexpr auto AFX_ID_PREVIEW_PREV = 0xE303;
+inline constexpr auto AFX_ID_PREVIEW_PRINT = 0xE304;
 
 class CView;
 struct CPrintInfo;

@@ -34,6 +34,18 @@ public:
 
 }  // namespace
 
+// The host's own names, in its own namespace and class, beside the library's
+// constants of the same names.
+namespace host {
+enum Result { OK, ERROR };
+enum Answer { IDOK = 10, IDCANCEL };
+constexpr int MB_OK = 7;
+struct Window {
+  int WS_CHILD = 3;
+  int SW_SHOW = 4;
+};
+}  // namespace host
+
 int main() {
   InitLXchart();
   SetMessageBoxHandler([](const MessageBoxRequest& request) {
@@ -43,6 +55,9 @@ int main() {
   CString text;
   text.Format("LXchart %g", 1e6);
   std::puts(text);
+  host::Window window;
+  std::printf("host names %d %d %d %d %d %d, library's %d %d %u\n", host::OK, host::ERROR, host::IDOK, host::MB_OK,
+              window.WS_CHILD, window.SW_SHOW, ERROR, IDOK, MB_OK);
 
   CMultiDocTemplate charts(0, RUNTIME_CLASS(CGraphDoc), RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(QVGraphView));
   charts.m_strDocStrings = "\nChart\nChart";
