@@ -24,6 +24,19 @@ void Edge(HDC dc, CRect& r, int topLeft, int bottomRight) {
   r.DeflateRect(1, 1);
 }
 
+// A raised button with a cross of two-pixel strokes.
+void DrawCloseBox(HDC dc, CRect box) {
+  FillRect(dc, &box, GetSysColorBrush(COLOR_3DFACE));
+  Edge(dc, box, COLOR_3DHIGHLIGHT, COLOR_3DDKSHADOW);
+  Edge(dc, box, COLOR_3DLIGHT, COLOR_3DSHADOW);
+  int size = std::min(box.Width(), box.Height()) - 5;
+  int left = box.left + (box.Width() - size) / 2, top = box.top + (box.Height() - size) / 2;
+  for (int i = 0; i < size; ++i) {
+    Line(dc, left + i, top + i, left + i + 2, top + i + 1, COLOR_BTNTEXT);
+    Line(dc, left + size - 1 - i, top + i, left + size + 1 - i, top + i + 1, COLOR_BTNTEXT);
+  }
+}
+
 // The track of a scroll bar: the classic checker of the highlight and the
 // face colour, so that the thumb, in the face colour, stands out from it.
 HBRUSH TrackBrush() {
@@ -84,11 +97,14 @@ void DrawFrame(HWND hwnd) {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     int oldMode = SetBkMode(dc, TRANSPARENT);
     COLORREF oldColor = SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    CRect close = CloseBoxRect(*w);
+    if (!close.IsRectEmpty()) bar.right = close.left - 2;
     bar.DeflateRect(4, 0);
     DrawText(dc, w->text, w->text.GetLength(), &bar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SetTextColor(dc, oldColor);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
+    if (!close.IsRectEmpty()) DrawCloseBox(dc, close);
     r.top += height;
   }
   if (w->exStyle & WS_EX_STATICEDGE) Edge(dc, r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);

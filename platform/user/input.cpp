@@ -89,6 +89,15 @@ UINT ButtonMessage(UINT button, BOOL down) {
 BOOL IsSameOrInside(HWND hwnd, HWND root) { return hwnd && (hwnd == root || IsChild(root, hwnd)); }
 
 // Which window gets the mouse at a point, and whether the point is in its client area.
+// A press on a caption's close button asks the window to close, as the
+// window's system menu would.
+void PressCloseBox(HWND hwnd, POINT screenPoint) {
+  WindowRecord* w = Find(hwnd);
+  if (!w || !lxuser::IsTopLevel(*w) || !IsWindowEnabled(hwnd)) return;
+  CPoint at(screenPoint.x - w->rect.left, screenPoint.y - w->rect.top);
+  if (lxuser::CloseBoxRect(*w).PtInRect(at)) PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(screenPoint.x, screenPoint.y));
+}
+
 HWND MouseTarget(POINT pt, BOOL* inClient) {
   InputState& s = State();
   HWND target = s.capture && IsWindow(s.capture) ? s.capture : WindowFromPoint(pt);
@@ -144,8 +153,10 @@ BOOL Cook(const RawInput& in, MSG* out) {
     }
     if (IsWindow(target))
       SendMessage(target, WM_SETCURSOR, (WPARAM)target, MAKELPARAM(inClient ? HTCLIENT : HTBORDER, message));
-    if (!inClient && in.kind == RawKind::Button && in.down && IsWindow(target))
+    if (!inClient && in.kind == RawKind::Button && in.down && IsWindow(target)) {
       lxuser::PressScrollBar(target, in.pt);
+      PressCloseBox(target, in.pt);
+    }
     if (!inClient || !IsWindow(target)) return FALSE;  // the frame is the window system's own
   }
 

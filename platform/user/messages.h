@@ -59,6 +59,7 @@ inline constexpr auto WM_KEYLAST = 0x0108;
 inline constexpr auto WM_INITDIALOG = 0x0110;
 inline constexpr auto WM_COMMAND = 0x0111;
 inline constexpr auto WM_SYSCOMMAND = 0x0112;
+inline constexpr auto SC_CLOSE = 0xF060;
 inline constexpr auto WM_TIMER = 0x0113;
 inline constexpr auto WM_HSCROLL = 0x0114;
 inline constexpr auto WM_VSCROLL = 0x0115;

@@ -127,6 +127,15 @@ CRect FrameInsets(DWORD style, DWORD exStyle) {
   return insets;
 }
 
+CRect CloseBoxRect(const WindowRecord& w) {
+  if ((w.style & WS_CAPTION) != WS_CAPTION || !(w.style & WS_SYSMENU)) return CRect();
+  CRect insets = FrameInsets(w.style & ~(WS_CAPTION | WS_HSCROLL | WS_VSCROLL), w.exStyle);
+  int caption = GetSystemMetrics((w.exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION) - 1;
+  int height = caption - 4, width = height + 2;
+  int right = w.rect.Width() - insets.right - 2, top = insets.top + 2;
+  return CRect(right - width, top, right, top + height);
+}
+
 CRect ClientRect(const WindowRecord& w) {
   CRect insets = FrameInsets(w.style, w.exStyle);
   int width = w.rect.Width() - insets.left - insets.right;

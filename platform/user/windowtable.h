@@ -65,6 +65,9 @@ const WindowClass& RegisterClass(WindowClass cls);
 
 // Non-client insets of a window of these styles (left, top, right, bottom).
 CRect FrameInsets(DWORD style, DWORD exStyle);
+// The close button of a window's caption (window coordinates); empty for a
+// window without a caption and system menu.
+CRect CloseBoxRect(const WindowRecord& w);
 // The client rectangle in the window's own client coordinates: origin 0, 0.
 CRect ClientRect(const WindowRecord& w);
 // Where the client area's origin lies on the screen.

@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_CREATE()
   ON_WM_SIZE()
   ON_WM_CLOSE()
+  ON_WM_SETFOCUS()
   ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -72,6 +73,10 @@ void CFrameWnd::OnClose() {
     return;
   }
   DestroyWindow();
+}
+
+void CFrameWnd::OnSetFocus(CWnd*) {
+  if (m_pViewActive && m_pViewActive->GetSafeHwnd()) m_pViewActive->SetFocus();
 }
 
 void CFrameWnd::OnDestroy() { m_pViewActive = nullptr; }

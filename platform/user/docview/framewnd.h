@@ -1,7 +1,8 @@
 #pragma once
 // CFrameWnd: the top-level window around a document's view. It makes the
-// view from its creation context, keeps it filling the client area and
-// closes the document when its last frame closes.
+// view from its creation context, keeps it filling the client area, passes
+// the keyboard focus on to it (when the frame is activated again, after a
+// modal dialog for one) and closes the document when its last frame closes.
 #include "platform/user/docview/view.h"
 
 // Identifier of the view inside its frame.
@@ -32,6 +33,7 @@ protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnSize(UINT type, int cx, int cy);
   afx_msg void OnClose();
+  afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()
 

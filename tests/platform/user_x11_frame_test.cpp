@@ -1,0 +1,148 @@
+// Top-level windows on an X display without a window manager: the caption's
+// close button closes the window, and a frame whose modal dialog has closed
+// passes the keys of the display on to its view again.
+#include "user_testing.h"
+#include "x11_server.h"
+
+#include <X11/keysym.h>
+
+namespace {
+
+using x11test::FindWindowAt;
+using x11test::PumpUntil;
+using x11test::ServerImage;
+using x11test::VirtualServer;
+
+class KeyView : public CView {
+  DECLARE_DYNCREATE(KeyView)
+public:
+  std::vector<UINT> keys;
+
+protected:
+  void OnDraw(CDC* dc) override {
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(&client, RGB(255, 255, 255));
+  }
+  afx_msg void OnKeyDown(UINT key, UINT, UINT) { keys.push_back(key); }
+  DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(KeyView, CView)
+BEGIN_MESSAGE_MAP(KeyView, CView)
+  ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+const char kQuestion[] = R"(DIALOG 0, 0, 120, 40
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Question"
+FONT 8, "MS Sans Serif"
+BEGIN
+    DEFPUSHBUTTON "OK", IDOK, 35, 15, 50, 14
+END
+)";
+
+class FramesOnDisplay : public UserTest {
+protected:
+  void SetUp() override {
+    UserTest::SetUp();
+    if (!server.Start()) GTEST_SKIP() << "no Xvfb to run a display";
+    probe = XOpenDisplay(server.Name().c_str());
+    ASSERT_NE(probe, nullptr);
+    ASSERT_TRUE(LxOpenX11Display(server.Name().c_str()));
+  }
+  void TearDown() override {
+    LxCloseDisplay();
+    if (probe) XCloseDisplay(probe);
+    UserTest::TearDown();
+  }
+  ::Window Shown(CWnd* wnd) {
+    CRect r;
+    wnd->GetWindowRect(&r);
+    ::Window id = 0;
+    EXPECT_TRUE(PumpUntil([&] {
+      id = FindWindowAt(probe, r.left, r.top, (unsigned)r.Width(), (unsigned)r.Height());
+      return id != 0;
+    }));
+    return id;
+  }
+  // A press and release of the first button, sent to the X window at a point of it.
+  void Click(::Window id, CPoint at) {
+    for (int type : {ButtonPress, ButtonRelease}) {
+      XEvent ev{};
+      ev.xbutton.type = type;
+      ev.xbutton.window = id;
+      ev.xbutton.root = DefaultRootWindow(probe);
+      ev.xbutton.x = at.x;
+      ev.xbutton.y = at.y;
+      ev.xbutton.button = Button1;
+      ev.xbutton.same_screen = True;
+      XSendEvent(probe, id, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
+    }
+    XFlush(probe);
+  }
+  VirtualServer server;
+  Display* probe = nullptr;
+};
+
+TEST_F(FramesOnDisplay, TheCaptionsCloseButtonClosesTheWindow) {
+  LogWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "closable", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 30, 340, 230), nullptr, 0));
+  wnd.UpdateWindow();
+  ::Window id = Shown(&wnd);
+  ASSERT_NE(id, 0u);
+  // The button, at the caption's right end, shows a cross in the button text colour.
+  const int caption = GetSystemMetrics(SM_CYCAPTION), frame = GetSystemMetrics(SM_CXFRAME);
+  CPoint centre(300 - frame - 2 - (caption - 3) / 2, frame + 1 + caption / 2 - 1);
+  ServerImage image;
+  ASSERT_TRUE(PumpUntil([&] { return image.Read(probe, id) && image.At(centre.x, centre.y) == 0x000000; }))
+      << "no cross on the close button";
+  EXPECT_GE(image.Count(centre.x - 6, centre.y - 6, centre.x + 7, centre.y + 7, 0x000000), 12);
+  EXPECT_GE(image.Count(centre.x - 6, centre.y - 6, centre.x + 7, centre.y + 7, 0xD4D0C8), 20) << "the button's face";
+  Click(id, centre);
+  EXPECT_TRUE(PumpUntil([&] { return wnd.m_hWnd == nullptr; })) << "the window did not close";
+  EXPECT_NE(wnd.Joined().find("destroy"), std::string::npos);
+}
+
+TEST_F(FramesOnDisplay, KeysReachTheViewAgainAfterAModalDialogCloses) {
+  CCreateContext context;
+  context.m_pNewViewClass = RUNTIME_CLASS(KeyView);
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->LoadFrame(0, WS_OVERLAPPEDWINDOW, nullptr, &context));
+  frame->MoveWindow(40, 30, 300, 200);
+  frame->ShowWindow(SW_SHOW);
+  frame->UpdateWindow();
+  auto* view = static_cast<KeyView*>(frame->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  view->SetFocus();
+  ::Window id = Shown(frame);
+  ASSERT_NE(id, 0u);
+
+  CDialog question;
+  question.InitModalIndirect(kQuestion, frame);
+  int waits = 0;
+  SetMessageWaitHook([&] {
+    if (waits++ == 1) {
+      InjectKey(VK_RETURN, TRUE);
+      InjectKey(VK_RETURN, FALSE);
+    }
+  });
+  EXPECT_EQ(question.DoModal(), IDOK);
+  SetMessageWaitHook(nullptr);
+
+  XEvent ev{};
+  ev.xkey.type = KeyPress;
+  ev.xkey.window = id;
+  ev.xkey.root = DefaultRootWindow(probe);
+  ev.xkey.keycode = XKeysymToKeycode(probe, XK_a);
+  ev.xkey.same_screen = True;
+  XSendEvent(probe, id, False, KeyPressMask, &ev);
+  XFlush(probe);
+  EXPECT_TRUE(PumpUntil([&] { return !view->keys.empty(); })) << "the key never reached the view";
+  if (!view->keys.empty()) {
+    EXPECT_EQ(view->keys[0], (UINT)'A');
+  }
+  frame->DestroyWindow();
+}
+
+}  // namespace
