@@ -120,12 +120,8 @@ TEST_F(FramesOnDisplay, KeysReachTheViewAgainAfterAModalDialogCloses) {
 
   CDialog question;
   question.InitModalIndirect(kQuestion, frame);
-  int waits = 0;
   SetMessageWaitHook([&] {
-    if (waits++ == 1) {
-      InjectKey(VK_RETURN, TRUE);
-      InjectKey(VK_RETURN, FALSE);
-    }
+    if (question.m_hWnd && question.IsWindowVisible()) question.EndDialog(IDOK);
   });
   EXPECT_EQ(question.DoModal(), IDOK);
   SetMessageWaitHook(nullptr);
