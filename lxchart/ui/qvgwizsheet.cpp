@@ -35,7 +35,6 @@ END_MESSAGE_MAP()
 namespace {
 
 // The system command of the close box.
-constexpr WPARAM QVG_SC_CLOSE = 0xF060;
 
 CString Text(UINT id) {
   CString text;
@@ -666,7 +665,7 @@ void QVGWizSheet::DeleteComponent() {
 // Closing from the system menu or the close box asks first; only No closes,
 // and then nothing is committed.
 LRESULT QVGWizSheet::OnSysCommand(WPARAM wParam, LPARAM) {
-  if ((wParam & 0xFFF0) == QVG_SC_CLOSE) {
+  if ((wParam & 0xFFF0) == SC_CLOSE) {
     OnClose();
     return 0;
   }

@@ -261,7 +261,9 @@ TEST_F(ViewerOnDisplay, ACasualSessionWithTheSampleChart) {
   Menu(frame, XK_c, XK_w);
   TopWindow wizard = Named("Chart Wizard");
   ASSERT_NE(wizard.id, 0u) << "no wizard";
+  // The preview draws after the sheet shows; a loaded machine may take a while.
   ServerImage wizardImage = Picture(wizard, 8);
+  for (int i = 0; i < 300 && SeriesBox(wizardImage).IsRectEmpty(); ++i, usleep(10000)) wizardImage = Picture(wizard, 8);
   Save(wizardImage, "5-wizard.png");
   EXPECT_FALSE(SeriesBox(wizardImage).IsRectEmpty()) << "the wizard's preview shows no chart";
   Tap(wizard, XK_Escape);
