@@ -76,7 +76,7 @@ public:
   // XML documents of the chart, under the object "Chart". Loading replaces
   // the components, the style and the data. A damaged document raises
   // CXMLArchiveException, a file that cannot be read or written
-  // CFileException; the chart may then hold part of the document.
+  // CFileException; a load that fails leaves the chart as it was.
   void XMLSerialize(quorvane::plinth::IXMLArchive& archive);
   void SaveXMLFile(const char* path);
   void LoadXMLFile(const char* path);
