@@ -1,14 +1,12 @@
 // Controls as a person sees them on an X display: every check reads the
 // dialog's pixels back from the X server, not from the surface behind it.
 #include "platform/user/controls/treectrl.h"
-#include "user_testing.h"
-#include "x11_server.h"
+#include "x11_display_test.h"
 
 namespace {
 
 using x11test::PumpUntil;
 using x11test::ServerImage;
-using x11test::VirtualServer;
 
 // The tree has lines, lines at the root and buttons (0x0007).
 const char kControls[] = R"(DIALOG 0, 0, 220, 150
@@ -26,14 +24,11 @@ END
 COLORREF Sys(int index) { return GetSysColor(index); }
 unsigned long Rgb(COLORREF c) { return ((unsigned long)GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
-class ControlsOnDisplay : public UserTest {
+class ControlsOnDisplay : public OnDisplayTest {
 protected:
   void SetUp() override {
-    UserTest::SetUp();
-    if (!server.Start()) GTEST_SKIP() << "no Xvfb to run a display";
-    probe = XOpenDisplay(server.Name().c_str());
-    ASSERT_NE(probe, nullptr);
-    ASSERT_TRUE(LxOpenX11Display(server.Name().c_str()));
+    OnDisplayTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(dialog.CreateIndirect(kControls));
     dialog.MoveWindow(20, 20, dialog.Width(), dialog.Height());
     HWND combo = dialog.GetDlgItem(101)->m_hWnd;
@@ -55,9 +50,7 @@ protected:
   }
   void TearDown() override {
     if (dialog.m_hWnd) dialog.DestroyWindow();
-    LxCloseDisplay();
-    if (probe) XCloseDisplay(probe);
-    UserTest::TearDown();
+    OnDisplayTest::TearDown();
   }
   static HTREEITEM Insert(HWND tree, HTREEITEM parent, const char* text) {
     TVINSERTSTRUCT insert{parent, TVI_LAST, {TVIF_TEXT, nullptr, 0, 0, const_cast<LPSTR>(text), 0, 0, 0, 0, 0}};
@@ -96,8 +89,6 @@ protected:
       return r.Height();
     }
   } dialog;
-  VirtualServer server;
-  Display* probe = nullptr;
 };
 
 TEST_F(ControlsOnDisplay, AComboBoxShowsOneDropArrowAtItsRightEnd) {

@@ -1,8 +1,7 @@
 // Top-level windows on an X display without a window manager: the caption's
 // close button closes the window, and a frame whose modal dialog has closed
 // passes the keys of the display on to its view again.
-#include "user_testing.h"
-#include "x11_server.h"
+#include "x11_display_test.h"
 
 #include <X11/keysym.h>
 
@@ -11,7 +10,6 @@ namespace {
 using x11test::FindWindowAt;
 using x11test::PumpUntil;
 using x11test::ServerImage;
-using x11test::VirtualServer;
 
 class KeyView : public CView {
   DECLARE_DYNCREATE(KeyView)
@@ -42,20 +40,8 @@ BEGIN
 END
 )";
 
-class FramesOnDisplay : public UserTest {
+class FramesOnDisplay : public OnDisplayTest {
 protected:
-  void SetUp() override {
-    UserTest::SetUp();
-    if (!server.Start()) GTEST_SKIP() << "no Xvfb to run a display";
-    probe = XOpenDisplay(server.Name().c_str());
-    ASSERT_NE(probe, nullptr);
-    ASSERT_TRUE(LxOpenX11Display(server.Name().c_str()));
-  }
-  void TearDown() override {
-    LxCloseDisplay();
-    if (probe) XCloseDisplay(probe);
-    UserTest::TearDown();
-  }
   ::Window Shown(CWnd* wnd) {
     CRect r;
     wnd->GetWindowRect(&r);
@@ -81,8 +67,6 @@ protected:
     }
     XFlush(probe);
   }
-  VirtualServer server;
-  Display* probe = nullptr;
 };
 
 TEST_F(FramesOnDisplay, TheCaptionsCloseButtonClosesTheWindow) {
