@@ -7,6 +7,16 @@
 #include "gdi_testsupport.h"
 
 namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::string data;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
+    std::fclose(f);
+  }
+  return data;
+}
 const COLORREF kWhite = RGB(255, 255, 255), kBlack = 0, kRed = RGB(255, 0, 0);
 
 int Inked(const MemorySurface& s) { return s.Count([](COLORREF c) { return c != RGB(255, 255, 255); }); }
@@ -377,12 +387,8 @@ TEST(GdiPrinting, PdfSinkFilesOnePagePerRaster) {
     dc.EndPage();
   }
   ASSERT_GT(dc.EndDoc(), 0);
-  FILE* f = std::fopen(file.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  std::string data;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
-  std::fclose(f);
+  const std::string data = FileBytes(file);
+  ASSERT_FALSE(data.empty());
   EXPECT_EQ(data.rfind("%PDF-1.4", 0), 0u);
   EXPECT_NE(data.find("/Count 2"), std::string::npos);
   EXPECT_NE(data.find("/MediaBox [0 0 200.000 100.000]"), std::string::npos);
@@ -420,12 +426,8 @@ TEST(GdiPrinting, PdfPageIsTheSheetWithThePrintableAreaAtItsOffset) {
   dc.Rectangle(0, 0, 2400, 3200);
   dc.EndPage();
   ASSERT_GT(dc.EndDoc(), 0);
-  FILE* f = std::fopen(file.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  std::string data;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
-  std::fclose(f);
+  const std::string data = FileBytes(file);
+  ASSERT_FALSE(data.empty());
   EXPECT_NE(data.find("/MediaBox [0 0 612.000 792.000]"), std::string::npos);
   // 576 x 768 pt drawn 18 pt from the left and at the top, so 24 pt above the bottom edge.
   EXPECT_NE(data.find("q 576.000 0 0 768.000 18.000 24.000 cm /Im0 Do Q"), std::string::npos);
