@@ -39,11 +39,11 @@ bool UsesPattern(BYTE code) { return (((code >> 4) ^ code) & 0x0F) != 0; }
 
 uint32_t PatternAt(const Paint& p, int64_t x, int64_t y) {
   if (p.none) return 0xFFFFFF;
-  if (p.pattern.empty()) return p.color;
+  if (p.tile == Paint::Tile::None) return p.color;
   int px = (int)((x - p.ox) % p.pw), py = (int)((y - p.oy) % p.ph);
   if (px < 0) px += p.pw;
   if (py < 0) py += p.ph;
-  return p.pattern[(size_t)py * p.pw + px];
+  return p.TileAt(px, py);
 }
 
 // A run of pixel indices along one axis of a transfer.

@@ -5,6 +5,7 @@
 // bounding box (so Rectangle(0, 0, 10, 10) covers pixels 0 to 9, and 0 to 8
 // without a pen), and a line leaves out its end point.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/gdi/engine/device.h"
@@ -14,16 +15,21 @@
 using namespace lxgdi;
 
 namespace {
-const std::vector<int>& CosmeticDashes(int style) {
-  static const std::vector<int> none, dash{18, 6}, dot{3, 3}, dashdot{9, 6, 3, 6}, dashdotdot{9, 3, 3, 3, 3, 3},
-      alternate{1, 1};
+// The dashes and gaps of a styled cosmetic pen, in pixels.
+void SetCosmeticDashes(CosmeticPen& c, int style) {
+  static const int dash[] = {18, 6}, dot[] = {3, 3}, dashdot[] = {9, 6, 3, 6}, dashdotdot[] = {9, 3, 3, 3, 3, 3},
+                   alternate[] = {1, 1};
+  auto set = [&](const auto& lengths) {
+    std::copy(std::begin(lengths), std::end(lengths), c.dashes);
+    c.dashCount = (int)std::size(lengths);
+  };
   switch (style) {
-    case PS_DASH: return dash;
-    case PS_DOT: return dot;
-    case PS_DASHDOT: return dashdot;
-    case PS_DASHDOTDOT: return dashdotdot;
-    case PS_ALTERNATE: return alternate;
-    default: return none;
+    case PS_DASH: set(dash); break;
+    case PS_DOT: set(dot); break;
+    case PS_DASHDOT: set(dashdot); break;
+    case PS_DASHDOTDOT: set(dashdotdot); break;
+    case PS_ALTERNATE: set(alternate); break;
+    default: c.dashCount = 0; break;
   }
 }
 
@@ -53,9 +59,10 @@ PenSetup SetupPen(Device& d) {
   c.color = ResolveColor(d, ps.pen->color);
   c.rop = d.st.rop2;
   if (style == PS_USERSTYLE) {
-    for (DWORD v : ps.pen->dashes) c.dashes.push_back((int)std::min<DWORD>(v, 1 << 16));
+    c.dashCount = (int)std::min<size_t>(ps.pen->dashes.size(), std::size(c.dashes));
+    for (int k = 0; k < c.dashCount; ++k) c.dashes[k] = (int)std::min<DWORD>(ps.pen->dashes[(size_t)k], 1 << 16);
   } else {
-    c.dashes = CosmeticDashes(style);
+    SetCosmeticDashes(c, style);
   }
   c.opaqueGaps = d.st.bkMode == OPAQUE;
   c.gapColor = ResolveColor(d, d.st.bkColor);
@@ -101,7 +108,7 @@ void StrokeThin(Device& d, const CosmeticPen& pen, size_t n, bool closed, PointA
   if (!t.Visible() || n == 0) return;
   int64_t counter = 0;
   POINT first = at(0), prev = first;
-  if (t.clipIsRect && pen.dashes.empty() && pen.rop == R2_COPYPEN) {
+  if (t.clipIsRect && pen.dashCount == 0 && pen.rop == R2_COPYPEN) {
     uint32_t color = pen.mono ? ToMono(pen.color) : pen.color;
     POINT back = prev;  // where the segment before this one started
     bool retraceable = false;
@@ -171,7 +178,9 @@ void DrawShape(Device& d, const Figure& outline, bool fillInterior = true) {
 Figure BoxFigure(double l, double t, double r, double b) { return {{l, t}, {r, t}, {r, b}, {l, b}}; }
 // A rectangle's outline runs from its top-right corner counter-clockwise, so
 // a dashed frame starts its pattern there.
-Figure OutlineFigure(double l, double t, double r, double b) { return {{r, t}, {l, t}, {l, b}, {r, b}}; }
+std::array<PointD, 4> OutlineCorners(double l, double t, double r, double b) {
+  return {PointD{r, t}, PointD{l, t}, PointD{l, b}, PointD{r, b}};
+}
 
 // The box a pen outline runs on: the last pixels inside, and for an
 // inside-frame pen far enough in that the whole width stays inside.
@@ -191,6 +200,12 @@ void OutlineBox(Device& d, RECT r, double& l, double& t, double& rr, double& b) 
   }
 }
 
+// A cosmetic stroke through device points.
+void StrokeThinDevice(Device& d, const CosmeticPen& pen, const PointD* f, size_t n, bool closed) {
+  POINT o = d.origin;
+  StrokeThin(d, pen, n, closed, [&](size_t i) { return POINT{RoundLong(f[i].x + o.x), RoundLong(f[i].y + o.y)}; });
+}
+
 bool Degenerate(const RECT& r) { return (int64_t)r.right - r.left < 1 || (int64_t)r.bottom - r.top < 1; }
 }  // namespace
 
@@ -203,10 +218,7 @@ void StrokeDevice(Device& d, const Figure& f, bool closed) {
     StrokeWide(d, ps, ToPixelCentres(f, d.origin), closed);
     return;
   }
-  POINT o = d.origin;
-  StrokeThin(d, ps.cosmetic, f.size(), closed, [&](size_t i) {
-    return POINT{RoundLong(f[i].x + o.x), RoundLong(f[i].y + o.y)};
-  });
+  StrokeThinDevice(d, ps.cosmetic, f.data(), f.size(), closed);
 }
 
 void FillDevice(Device& d, const std::vector<Figure>& figures, bool winding, const Paint& paint) {
@@ -427,13 +439,15 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   }
   double l, tp, rr, b;
   OutlineBox(*d, r, l, tp, rr, b);
+  const std::array<PointD, 4> outline = OutlineCorners(l, tp, rr, b);
   if (ps.wide) {
     FillDevice(*d, {BoxFigure(l, tp, rr, b)}, false, brush);
-  } else {
-    FillRect(t, brush, (int64_t)r.left + 1 + o.x, (int64_t)r.top + 1 + o.y, (int64_t)r.right - 1 + o.x,
-             (int64_t)r.bottom - 1 + o.y);
+    StrokeDevice(*d, Figure(outline.begin(), outline.end()), true);
+    return TRUE;
   }
-  StrokeDevice(*d, OutlineFigure(l, tp, rr, b), true);
+  FillRect(t, brush, (int64_t)r.left + 1 + o.x, (int64_t)r.top + 1 + o.y, (int64_t)r.right - 1 + o.x,
+           (int64_t)r.bottom - 1 + o.y);
+  StrokeThinDevice(*d, ps.cosmetic, outline.data(), outline.size(), true);
   return TRUE;
 }
 

@@ -265,4 +265,59 @@ TEST(GdiHatch, HatchCellsOfEightByEight) {
     EXPECT_EQ(s.Picture(8, 8, 8, 8), c.cell) << c.hatch;
   }
 }
+// A hatch repeats its cell from the brush origin; in transparent mode only
+// its lines go through the raster operation, in opaque mode the gaps too.
+TEST(GdiHatch, CellFollowsTheBrushOriginModeAndRasterOperation) {
+  const std::vector<std::string> cross = {"#......#", ".#....#.", "..#..#..", "...##...",
+                                          "...##...", "..#..#..", ".#....#.", "#......#"};
+  const COLORREF paper = RGB(0, 200, 0), ink = RGB(0, 0, 255), back = RGB(255, 255, 0);
+  struct Case { int ox, oy, mode, rop; };
+  const Case cases[] = {{0, 0, OPAQUE, R2_COPYPEN}, {3, 2, OPAQUE, R2_COPYPEN}, {5, 7, TRANSPARENT, R2_COPYPEN},
+                        {1, 4, TRANSPARENT, R2_XORPEN}, {2, 1, OPAQUE, R2_MASKPEN}};
+  auto rop = [](int code, COLORREF pen, COLORREF dst) {
+    return code == R2_XORPEN ? pen ^ dst : code == R2_MASKPEN ? pen & dst : pen;
+  };
+  for (const Case& c : cases) {
+    MemorySurface s(16, 16, paper);
+    CBrush hatch(HS_DIAGCROSS, ink);
+    s.dc.SetBkMode(c.mode);
+    s.dc.SetBkColor(back);
+    s.dc.SetBrushOrg(c.ox, c.oy);
+    s.dc.SelectObject(&hatch);
+    s.dc.SelectStockObject(NULL_PEN);
+    s.dc.SetROP2(c.rop);
+    s.dc.Rectangle(0, 0, 17, 17);
+    int wrong = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const bool line = cross[(size_t)((y - c.oy + 8) % 8)][(size_t)((x - c.ox + 8) % 8)] == '#';
+        const COLORREF want = line ? rop(c.rop, ink, paper) : c.mode == OPAQUE ? rop(c.rop, back, paper) : paper;
+        wrong += s.At(x, y) != want;
+      }
+    EXPECT_EQ(wrong, 0) << c.ox << "," << c.oy << " mode " << c.mode << " rop " << c.rop;
+  }
+}
+
+// A user style runs on from segment to segment and from pixels cut off by
+// the clip; a zero length is a dash or gap of no pixels.
+TEST(GdiPens, UserStyleRunsAcrossSegmentsAndTheClip) {
+  LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  DWORD style[] = {3, 0, 2, 1, 1};  // on 3, off 0, on 2, off 1, on 1
+  CPen pen(PS_COSMETIC | PS_USERSTYLE, 1, &lb, 5, style);
+  const std::string period = "#####.#";
+  auto expected = [&](int skip, int n) {
+    std::string row;
+    for (int x = 0; x < n; ++x) row += period[(size_t)((x + skip) % 7)];
+    return row;
+  };
+  MemorySurface s(40, 8);
+  s.dc.SetBkMode(TRANSPARENT);
+  s.dc.SelectObject(&pen);
+  POINT line[3] = {{0, 2}, {10, 2}, {30, 2}};
+  s.dc.Polyline(line, 3);
+  EXPECT_EQ(s.Picture(0, 2, 30, 1)[0], expected(0, 30));
+  s.dc.MoveTo(-5, 5);
+  s.dc.LineTo(20, 5);
+  EXPECT_EQ(s.Picture(0, 5, 20, 1)[0], expected(5, 20));
+}
 }  // namespace

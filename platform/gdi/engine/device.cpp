@@ -108,17 +108,24 @@ const FontObj* CurrentFont(Device& d) {
 }
 
 namespace {
-// The 8x8 hatch cells: the horizontal line on row 3, the vertical one on column 4.
-bool HatchBit(int hatch, int x, int y) {
-  switch (hatch) {
-    case HS_HORIZONTAL: return y == 3;
-    case HS_VERTICAL: return x == 4;
-    case HS_FDIAGONAL: return x == y;
-    case HS_BDIAGONAL: return x == 7 - y;
-    case HS_CROSS: return x == 4 || y == 3;
-    case HS_DIAGCROSS: return x == y || x == 7 - y;
-  }
-  return false;
+// The 8x8 hatch cells: the horizontal line on row 3, the vertical one on
+// column 4; bit x of byte y is the pixel (x, y).
+constexpr uint64_t HatchCell(int hatch) {
+  uint64_t cell = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool on = false;
+      switch (hatch) {
+        case HS_HORIZONTAL: on = y == 3; break;
+        case HS_VERTICAL: on = x == 4; break;
+        case HS_FDIAGONAL: on = x == y; break;
+        case HS_BDIAGONAL: on = x == 7 - y; break;
+        case HS_CROSS: on = x == 4 || y == 3; break;
+        case HS_DIAGCROSS: on = x == y || x == 7 - y; break;
+      }
+      if (on) cell |= uint64_t{1} << (8 * y + x);
+    }
+  return cell;
 }
 }  // namespace
 
@@ -131,29 +138,24 @@ Paint BrushPaint(Device& d, const BrushObj* b) {
   switch (b->style) {
     case BS_NULL: p.none = true; break;
     case BS_HATCHED: {
-      uint32_t fg = ResolveColor(d, b->color), bg = ResolveColor(d, d.st.bkColor);
-      bool opaque = d.st.bkMode == OPAQUE;
+      static constexpr uint64_t cells[] = {HatchCell(HS_HORIZONTAL), HatchCell(HS_VERTICAL), HatchCell(HS_FDIAGONAL),
+                                           HatchCell(HS_BDIAGONAL),  HatchCell(HS_CROSS),    HatchCell(HS_DIAGCROSS)};
+      p.tile = Paint::Tile::Hatch;
       p.pw = p.ph = 8;
-      p.pattern.resize(64);
-      if (!opaque) p.mask.resize(64);
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-          bool on = HatchBit(b->hatch, x, y);
-          p.pattern[y * 8 + x] = on ? fg : bg;
-          if (!opaque) p.mask[y * 8 + x] = on;
-        }
+      p.hatch = b->hatch >= HS_HORIZONTAL && b->hatch <= HS_DIAGCROSS ? cells[b->hatch - HS_HORIZONTAL] : 0;
+      p.color = ResolveColor(d, b->color);
+      p.back = ResolveColor(d, d.st.bkColor);
+      p.clearGaps = d.st.bkMode != OPAQUE;
       break;
     }
     case BS_PATTERN: {
-      const Surface& s = *b->pattern;
-      p.pw = s.width;
-      p.ph = s.height;
-      p.pattern = s.px;
-      if (s.mono) {
-        // Monochrome patterns: 0 bits take the text colour, 1 bits the background.
-        uint32_t fg = ResolveColor(d, d.st.textColor), bg = ResolveColor(d, d.st.bkColor);
-        for (uint32_t& v : p.pattern) v = v ? bg : fg;
-      }
+      p.tile = Paint::Tile::Bitmap;
+      p.bitmap = b->pattern.get();
+      p.pw = p.bitmap->width;
+      p.ph = p.bitmap->height;
+      // Monochrome patterns: 0 bits take the text colour, 1 bits the background.
+      p.color = ResolveColor(d, d.st.textColor);
+      p.back = ResolveColor(d, d.st.bkColor);
       break;
     }
     default: p.color = ResolveColor(d, b->color); break;

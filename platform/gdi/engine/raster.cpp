@@ -49,9 +49,35 @@ uint32_t ApplyRop2(int rop, uint32_t P, uint32_t D) {
 }
 
 namespace {
+int Wrap(int64_t v, int period) {
+  int m = (int)(v % period);
+  return m < 0 ? m + period : m;
+}
+
+// Pixels [x0, x1) of a row through a tile row: colourAt(px) of the tile
+// column px, where paints(px).
+template <class ColourAt, class Paints>
+void TileRun(Surface& s, uint32_t* row, int rop, int x0, int x1, int px, int pw, ColourAt colourAt, Paints paints) {
+  if (rop == 13 && !s.mono) {
+    for (int x = x0; x < x1; ++x) {
+      if (paints(px)) row[x] = colourAt(px);
+      if (++px == pw) px = 0;
+    }
+    return;
+  }
+  for (int x = x0; x < x1; ++x) {
+    if (paints(px)) {
+      uint32_t c = colourAt(px);
+      if (s.mono) c = ToMono(c);
+      row[x] = s.Fit(ApplyRop2(rop, c, row[x]));
+    }
+    if (++px == pw) px = 0;
+  }
+}
+
 void PaintRun(Surface& s, const Paint& p, int y, int x0, int x1) {
   uint32_t* row = s.Row(y);
-  if (p.pattern.empty()) {
+  if (p.tile == Paint::Tile::None) {
     uint32_t c = s.mono ? ToMono(p.color) : p.color;
     if (p.rop == 13) {
       std::fill(row + x0, row + x1, c);
@@ -60,27 +86,21 @@ void PaintRun(Surface& s, const Paint& p, int y, int x0, int x1) {
     }
     return;
   }
-  int py = (int)(((int64_t)y - p.oy) % p.ph);
-  bool copy = p.rop == 13 && p.mask.empty() && !s.mono;
-  if (py < 0) py += p.ph;
-  const uint32_t* prow = p.pattern.data() + (size_t)py * p.pw;
-  const uint8_t* mrow = p.mask.empty() ? nullptr : p.mask.data() + (size_t)py * p.pw;
-  int px = (int)(((int64_t)x0 - p.ox) % p.pw);
-  if (px < 0) px += p.pw;
-  if (copy) {
-    for (int x = x0; x < x1; ++x) {
-      row[x] = prow[px];
-      if (++px == p.pw) px = 0;
-    }
+  const int py = Wrap((int64_t)y - p.oy, p.ph), px = Wrap((int64_t)x0 - p.ox, p.pw);
+  if (p.tile == Paint::Tile::Hatch) {
+    // The cell's row as colours, and the columns that paint.
+    const unsigned lines = (unsigned)(p.hatch >> (8 * py)) & 0xFF, paints = p.clearGaps ? lines : 0xFF;
+    uint32_t cell[8];
+    for (int k = 0; k < 8; ++k) cell[k] = (lines >> k) & 1 ? p.color : p.back;
+    TileRun(s, row, p.rop, x0, x1, px, 8, [&](int k) { return cell[k]; }, [&](int k) { return (paints >> k) & 1; });
     return;
   }
-  for (int x = x0; x < x1; ++x) {
-    if (!mrow || mrow[px]) {
-      uint32_t c = s.mono ? ToMono(prow[px]) : prow[px];
-      row[x] = s.Fit(ApplyRop2(p.rop, c, row[x]));
-    }
-    if (++px == p.pw) px = 0;
-  }
+  const uint32_t* tile = p.bitmap->Row(py);
+  auto always = [](int) { return true; };
+  if (p.bitmap->mono)
+    TileRun(s, row, p.rop, x0, x1, px, p.pw, [&](int k) { return tile[k] ? p.back : p.color; }, always);
+  else
+    TileRun(s, row, p.rop, x0, x1, px, p.pw, [&](int k) { return tile[k]; }, always);
 }
 }  // namespace
 
@@ -241,7 +261,7 @@ void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t
   counter += n;
   if (n == 0 || !t.Visible()) return;
   bool xMajor = adx >= ady;
-  if (t.clipIsRect && pen.dashes.empty() && pen.rop == 13 &&
+  if (t.clipIsRect && pen.dashCount == 0 && pen.rop == 13 &&
       DrawLineInside(t, pen.mono ? ToMono(pen.color) : pen.color, x0, y0, x1, y1))
     return;
   int64_t a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
@@ -271,16 +291,21 @@ void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t
   int64_t a = a0 + sa * i0;
 
   Surface& s = *t.surface;
-  const bool fast = t.clipIsRect && pen.dashes.empty() && pen.rop == 13;
+  const bool fast = t.clipIsRect && pen.dashCount == 0 && pen.rop == 13;
   uint32_t color = pen.mono ? ToMono(pen.color) : pen.color;
   uint32_t gap = pen.mono ? ToMono(pen.gapColor) : pen.gapColor;
-  int period = 0;
-  std::vector<uint8_t> on;
-  if (!pen.dashes.empty()) {
-    for (size_t k = 0; k < pen.dashes.size(); ++k)
-      for (int j = 0; j < pen.dashes[k]; ++j) on.push_back((k & 1) == 0);
-    period = (int)on.size();
-  }
+  // Where in the style the first step falls: dash (or gap) k, pixel into it.
+  int64_t period = 0;
+  for (int k = 0; k < pen.dashCount; ++k) period += pen.dashes[k];
+  int dash = 0;
+  int64_t into = period ? (startCounter + i0) % period : 0;
+  auto settle = [&] {  // past the dashes it has run through, zero-length ones too
+    while (into >= pen.dashes[dash]) {
+      into -= pen.dashes[dash];
+      dash = dash + 1 == pen.dashCount ? 0 : dash + 1;
+    }
+  };
+  if (period) settle();
   size_t hint = 0;
   for (int64_t i = i0; i < i1; ++i) {
     int64_t x = xMajor ? a : b, y = xMajor ? b : a;
@@ -295,12 +320,9 @@ void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t
                  }()) {
         uint32_t c = color;
         bool draw = true;
-        if (period) {
-          bool isOn = on[(size_t)((startCounter + i) % period)];
-          if (!isOn) {
-            draw = pen.opaqueGaps;
-            c = gap;
-          }
+        if (period && (dash & 1)) {
+          draw = pen.opaqueGaps;
+          c = gap;
         }
         if (draw) {
           uint32_t& d = s.Row((int)y)[x];
@@ -313,6 +335,10 @@ void DrawLine(Target& t, const CosmeticPen& pen, int64_t x0, int64_t y0, int64_t
     if (rem >= twoN) {
       rem -= twoN;
       b += sb;
+    }
+    if (period) {
+      ++into;
+      settle();
     }
   }
 }

@@ -16,15 +16,32 @@ struct PointD {
 };
 using Figure = std::vector<PointD>;
 
+// What a fill paints: one colour, or a tile repeated from (ox, oy). A paint
+// owns no storage, so making one for every bar costs nothing.
 struct Paint {
+  enum class Tile { None, Hatch, Bitmap };
   bool none = false;  // the null brush: paints nothing
+  Tile tile = Tile::None;
+  // The colour; a hatch's lines; the 0 bits of a monochrome bitmap.
   uint32_t color = 0;
-  // A pattern repeats from (ox, oy); where mask is 0 the pattern leaves the
-  // destination alone (the gaps of a transparent hatch).
-  std::vector<uint32_t> pattern;
-  std::vector<uint8_t> mask;
+  // A hatch's gaps; the 1 bits of a monochrome bitmap.
+  uint32_t back = 0;
+  // A hatch's 8x8 cell: bit x of byte y is set where the lines run. With
+  // clearGaps the gaps leave the destination alone (a transparent hatch).
+  uint64_t hatch = 0;
+  bool clearGaps = false;
+  // A pattern brush's bitmap, which its brush keeps while the fill runs.
+  const Surface* bitmap = nullptr;
   int pw = 0, ph = 0, ox = 0, oy = 0;
   int rop = 13;  // R2_COPYPEN
+
+  // The tile's pixel at (px, py) of the tile; whether it paints at all.
+  uint32_t TileAt(int px, int py) const {
+    if (tile == Tile::Hatch) return (hatch >> (8 * py + px)) & 1 ? color : back;
+    const uint32_t v = bitmap->Row(py)[px];
+    return bitmap->mono ? (v ? back : color) : v;
+  }
+  bool TilePaints(int px, int py) const { return tile != Tile::Hatch || !clearGaps || ((hatch >> (8 * py + px)) & 1); }
 };
 
 struct Target {
@@ -63,7 +80,9 @@ Region FiguresToRegion(const std::vector<Figure>& figures, bool winding);
 struct CosmeticPen {
   uint32_t color = 0;
   int rop = 13;
-  std::vector<int> dashes;  // empty: solid
+  // Lengths of the dashes and gaps in turn (a pen has at most 16); none: solid.
+  int dashes[16] = {};
+  int dashCount = 0;
   bool opaqueGaps = false;
   uint32_t gapColor = 0xFFFFFF;
   bool mono = false;

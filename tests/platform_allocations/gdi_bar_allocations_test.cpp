@@ -1,0 +1,153 @@
+// Drawing a bar the way a chart does (a saved state, a brush and the null
+// pen, the box as a polygon, the outline in a pen, the state restored) takes
+// nothing from the heap, whatever the brush and pen: a chart of thousands of
+// bars costs no allocation for each. This program replaces the global
+// operator new to count what the drawing asks for.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+namespace {
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t n) {
+  ++allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Canvas {
+  Canvas() {
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateBitmap(200, 100, 1, 32, nullptr);
+    old = dc.SelectObject(&bitmap);
+    dc.PatBlt(0, 0, 200, 100, WHITENESS);
+  }
+  ~Canvas() { dc.SelectObject(old); }
+  std::vector<COLORREF> Pixels() {
+    std::vector<COLORREF> px;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) px.push_back(dc.GetPixel(x, y));
+    return px;
+  }
+  CDC dc;
+  CBitmap bitmap;
+  CBitmap* old = nullptr;
+};
+
+// The brushes and pens a chart's bars take: solid and hatched index brushes,
+// a pattern brush, and solid, dashed and dotted outlines.
+struct Tools {
+  Tools() {
+    brushes.push_back(std::make_unique<CBrush>(RGB(200, 30, 30)));
+    for (int hatch = HS_HORIZONTAL; hatch <= HS_DIAGCROSS; ++hatch)
+      brushes.push_back(std::make_unique<CBrush>(hatch, RGB(0, 0, 160)));
+    BYTE rows[16] = {};
+    for (int i = 0; i < 8; ++i) rows[2 * i] = (i & 1) ? 0xAA : 0x55;
+    pattern.CreateBitmap(8, 8, 1, 1, rows);
+    brushes.push_back(std::make_unique<CBrush>(&pattern));
+    for (int style : {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOTDOT})
+      pens.push_back(std::make_unique<CPen>(style, 1, RGB(0, 0, 0)));
+  }
+  CBrush* Brush(int k) { return brushes[(size_t)k % brushes.size()].get(); }
+  CPen* Pen(int k) { return pens[(size_t)k % pens.size()].get(); }
+  std::vector<std::unique_ptr<CBrush>> brushes;
+  std::vector<std::unique_ptr<CPen>> pens;
+  CBitmap pattern;
+};
+
+// Bar k of a row of bars, drawn as a chart draws it.
+void DrawBar(CDC& dc, Tools& tools, int k) {
+  const int l = (k * 7) % 190, t = 10 + (k * 13) % 60, r = l + 9, b = 95;
+  POINT box[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+  const int saved = dc.SaveDC();
+  dc.SelectObject(tools.Brush(k));
+  dc.SelectStockObject(NULL_PEN);
+  dc.SetPolyFillMode(ALTERNATE);
+  dc.Polygon(box, 5);
+  dc.RestoreDC(saved);
+  CPen* old = dc.SelectObject(tools.Pen(k));
+  dc.Polyline(box, 5);
+  dc.SelectObject(old);
+}
+
+// The same bar as one rectangle with the brush and pen selected.
+void DrawRectangle(CDC& dc, Tools& tools, int k) {
+  const int l = (k * 7) % 190, t = 10 + (k * 13) % 60;
+  CBrush* oldBrush = dc.SelectObject(tools.Brush(k));
+  CPen* oldPen = dc.SelectObject(tools.Pen(k));
+  dc.Rectangle(l, t, l + 10, 96);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+}
+
+// Allocations while drawing the first `bars` bars, after one bar of each
+// kind has been drawn (first uses may keep storage for later ones).
+template <class Draw>
+long AllocationsFor(int bars, Draw draw) {
+  Canvas canvas;
+  Tools tools;
+  for (int k = 0; k < 64; ++k) draw(canvas.dc, tools, k);
+  const long before = allocations.load();
+  for (int k = 0; k < bars; ++k) draw(canvas.dc, tools, k);
+  return allocations.load() - before;
+}
+
+TEST(GdiBarAllocations, BarsAsPolygonsAndOutlinesAllocateNothing) {
+  const long n = AllocationsFor(500, DrawBar), twice = AllocationsFor(1000, DrawBar);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(twice, 0);
+}
+
+TEST(GdiBarAllocations, RectanglesAllocateNothing) {
+  EXPECT_EQ(AllocationsFor(500, DrawRectangle), 0);
+  EXPECT_EQ(AllocationsFor(1000, DrawRectangle), 0);
+}
+
+TEST(GdiBarAllocations, HatchedFillRectAllocatesNothing) {
+  auto fill = [](CDC& dc, Tools& tools, int k) {
+    CRect r((k * 7) % 190, 0, (k * 7) % 190 + 10, 100);
+    dc.SetBkMode(k % 2 ? TRANSPARENT : OPAQUE);
+    dc.FillRect(&r, tools.brushes[1 + (size_t)k % 6].get());
+  };
+  EXPECT_EQ(AllocationsFor(500, fill), 0);
+}
+
+// Bars drawn over one another leave the same picture however often the
+// brushes and states were used before.
+TEST(GdiBarAllocations, RepeatedBarsDrawTheSamePixels) {
+  Canvas once, again;
+  Tools tools;
+  for (int k = 0; k < 40; ++k) DrawBar(once.dc, tools, k);
+  for (int round = 0; round < 3; ++round) {
+    again.dc.PatBlt(0, 0, 200, 100, WHITENESS);
+    for (int k = 0; k < 40; ++k) DrawBar(again.dc, tools, k);
+  }
+  EXPECT_EQ(once.Pixels(), again.Pixels());
+}
+
+}  // namespace
