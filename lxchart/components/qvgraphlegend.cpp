@@ -367,7 +367,9 @@ void QVGraphLegend::Layout() {
     GetGraphRect()->SetFromDeviceRect(&q, dc);
   }
 
-  CellWidth = std::max(entryWidth, LayoutRect.Width() / grid.Columns);
+  // A cell is its share of the legend even when an entry would want more:
+  // the text area gives way, so the key stays inside the legend's edges.
+  CellWidth = LayoutRect.Width() / grid.Columns;
   CellHeight = std::max(RowHeight, LayoutRect.Height() / grid.Rows);
   const int y0 = grid.Rows == 1 ? (LayoutRect.Height() - RowHeight) / 2 : 0;
   int j = 0;

@@ -612,3 +612,55 @@ TEST(LegendFactory, TheChartMakesALegend) {
 }
 
 }  // namespace
+
+// A legend narrower than one entry: the keys give way to nothing, every shape
+// and text box stays inside the legend, the key at its cell's end or start.
+TEST_F(LegendTest, KeysOfANarrowLegendStayInsideIt) {
+  struct Case {
+    int key;
+    BOOL keyLeft;
+  } cases[] = {{QVG_KEY_LINE, FALSE}, {QVG_KEY_BOX, FALSE}, {QVG_KEY_WIGET, FALSE}, {QVG_KEY_WIGET, TRUE}};
+  SetData(3, 1);
+  auto* legend = new QVGraphLegend;
+  chart.AddComponent(legend);
+  legend->SetRect(300, 20, 380, 200);
+  legend->SetComponentStyle(0);
+  Draw();
+  SIZE cell;
+  legend->BeginDraw(&dc, nullptr);
+  legend->GetCharCellSize(&cell, legend->GetFontObject());
+  legend->EndDraw();
+  ASSERT_LT(legend->GetLayoutRect().Width(), (int)std::ceil(20 * 1.2) + 10 * cell.cx) << "an entry fits";
+  for (const Case& c : cases) {
+    legend->SetKeyStyle(c.key);
+    legend->SetKeyLeft(c.keyLeft);
+    Draw();
+    const CRect inside = legend->GetLayoutRect();
+    int shapes = 0, keyLeftmost = inside.right, keyRightmost = inside.left, textRight = inside.left;
+    bool inPath = false;
+    for (const LxRecordedCall& call : dc.GetCalls()) {
+      inPath = call.name == "BeginPath" || (inPath && call.name != "EndPath");
+      if (inPath || call.device.empty()) continue;
+      const bool text = call.name == "ExtTextOut";
+      if (!text && call.name != "MoveTo") ++shapes;
+      for (size_t k = 0; k + 1 < call.device.size(); k += 2) {
+        const LONG x = call.device[k], y = call.device[k + 1];
+        EXPECT_TRUE(x >= inside.left && x <= inside.right + 1 && y >= inside.top && y <= inside.bottom + 1)
+            << call.name << " at " << x << "," << y << " key " << std::hex << c.key;
+        if (text) {
+          textRight = std::max(textRight, (int)x);
+        } else {
+          keyLeftmost = std::min(keyLeftmost, (int)x);
+          keyRightmost = std::max(keyRightmost, (int)x);
+        }
+      }
+    }
+    EXPECT_GE(shapes, 3) << "a key per entry, key " << std::hex << c.key;
+    if (c.keyLeft) {
+      EXPECT_EQ(keyLeftmost, inside.left) << std::hex << c.key;
+    } else {
+      EXPECT_LE(textRight, keyLeftmost) << "text before the key, key " << std::hex << c.key;
+      EXPECT_GT(keyRightmost, inside.right - 10) << "key at the cell's end, key " << std::hex << c.key;
+    }
+  }
+}
