@@ -49,9 +49,23 @@ void MenuBar::OnPaint() {
   ::SelectObject(dc.m_hDC, oldFont);
 }
 
+// As a frame does before its menus drop: an item's update handler decides,
+// and an item without one is greyed when nothing would handle its command.
+void MenuBar::UpdateItems(CMenu* popup) {
+  for (int n = 0; n < popup->GetMenuItemCount(); ++n) {
+    const UINT id = popup->GetMenuItemID(n);
+    if (id == 0 || id == (UINT)-1) continue;  // a separator or a sub-menu
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(GetParent(), TRUE);
+    popup->EnableMenuItem((UINT)n, MF_BYPOSITION | (ui.m_bEnabled ? MF_ENABLED : MF_GRAYED));
+  }
+}
+
 void MenuBar::Drop(int title) {
   CMenu* popup = title >= 0 ? m_menu->GetSubMenu(title) : nullptr;
   if (!popup) return;
+  UpdateItems(popup);
   m_dropped = title;
   Invalidate();
   UpdateWindow();

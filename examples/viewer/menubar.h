@@ -1,7 +1,9 @@
 #pragma once
 // The frame's menu bar: a strip of titles across the top of the frame; a
 // click on a title (or its Alt+letter) drops its menu down below it, and the
-// chosen command goes to the frame.
+// chosen command goes to the frame. Before a menu drops, each of its items
+// asks the frame's command routing whether it can act now, and the items
+// that cannot are greyed.
 #include <vector>
 
 #include "platform/platform.h"
@@ -23,6 +25,7 @@ protected:
 
 private:
   CRect TitleRect(int title) const;
+  void UpdateItems(CMenu* popup);
   CMenu* m_menu = nullptr;
   int m_dropped = -1;
 };

@@ -71,6 +71,7 @@ BEGIN_MESSAGE_MAP(ViewerFrame, CFrameWnd)
   ON_COMMAND(ID_FILE_PRINT_PDF, OnPrintPdf)
   ON_COMMAND(ID_APP_EXIT, OnAppExit)
   ON_COMMAND(ID_CHART_PROPERTIES, OnChartProperties)
+  ON_UPDATE_COMMAND_UI(ID_CHART_PROPERTIES, OnUpdateChartProperties)
 END_MESSAGE_MAP()
 
 BOOL ViewerFrame::OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) {
@@ -199,14 +200,17 @@ void ViewerFrame::OnPrintPdf() {
 
 void ViewerFrame::OnAppExit() { PostMessage(WM_CLOSE); }
 
+QVGraphComponent* ViewerFrame::FirstDisplay() const {
+  QVGraph* chart = Chart();
+  return chart ? chart->GetComponent(0, QVG_DISPLAY) : nullptr;
+}
+
+void ViewerFrame::OnUpdateChartProperties(CCmdUI* ui) { ui->Enable(FirstDisplay() != nullptr); }
+
 // The property sheet of the chart's first plot display.
 void ViewerFrame::OnChartProperties() {
-  QVGraph* chart = Chart();
-  QVGraphComponent* display = chart ? chart->GetComponent(0, QVG_DISPLAY) : nullptr;
-  if (!display) {
-    AfxMessageBox("The chart has no plot display.", MB_OK | MB_ICONINFORMATION);
-    return;
-  }
+  QVGraphComponent* display = FirstDisplay();
+  if (!display) return;  // the menu greys the item then
   const BOOL withFont = QVGWantsFontPage(display);
   QVGraphComponentProperties sheet(this, withFont, (UINT)display->GetType());
   QVGCopyComponentToSheet(display, sheet, withFont);

@@ -33,11 +33,13 @@ protected:
   afx_msg void OnPrintPdf();
   afx_msg void OnAppExit();
   afx_msg void OnChartProperties();
+  afx_msg void OnUpdateChartProperties(CCmdUI* ui);
   DECLARE_MESSAGE_MAP()
 
 private:
   QVGraphView* View() const;
   QVGraph* Chart() const;
+  QVGraphComponent* FirstDisplay() const;
   // A file name from the save dialog, or empty when the user cancels.
   CString AskSaveName(LPCTSTR extension, LPCTSTR filter) const;
   void Refresh();

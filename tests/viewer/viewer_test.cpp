@@ -6,8 +6,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -158,12 +160,30 @@ protected:
     Key(w, sym, true);
     Key(w, sym, false);
   }
-  // Alt and the menu title's letter, then the item's letter.
-  void Menu(const TopWindow& w, KeySym title, KeySym item) {
+  // Alt and the menu title's letter drop the menu; the picture of its pop-up,
+  // with the pointer out of the way, so that no item is lit.
+  ServerImage DropMenu(const TopWindow& w, KeySym title) {
+    Pointer(DisplayWidth(display, 0) - 1, DisplayHeight(display, 0) - 1);
     Key(w, XK_Alt_L, true);
     Tap(w, title);
     Key(w, XK_Alt_L, false);
-    usleep(200000);
+    TopWindow popup = WaitFor(IsMenu);
+    return popup.id ? Picture(popup, 3) : ServerImage();
+  }
+  // A dropped menu: a window the viewer places itself, taller than a tip.
+  static bool IsMenu(const TopWindow& t) { return t.overrideRedirect && t.height >= 60; }
+  bool MenuShown() {
+    std::vector<TopWindow> shown = Windows();
+    return std::any_of(shown.begin(), shown.end(), IsMenu);
+  }
+  bool MenuGone() {
+    for (int i = 0; i < 500; ++i, usleep(10000))
+      if (!MenuShown()) return true;
+    return false;
+  }
+  // Alt and the menu title's letter, then the item's letter.
+  void Menu(const TopWindow& w, KeySym title, KeySym item) {
+    DropMenu(w, title);
     Tap(w, item);
   }
 
@@ -172,6 +192,18 @@ protected:
   pid_t viewer = -1;
   std::filesystem::path output;
 };
+
+// Pixels of a menu's picture darker than greyed text can be: the strokes of
+// the items that can act. Greyed text, smoothed or not, stays lighter.
+int Dark(const ServerImage& menu) {
+  int dark = 0;
+  for (int y = 0; y < menu.height; ++y)
+    for (int x = 0; x < menu.width; ++x) {
+      const unsigned long c = menu.At(x, y);
+      dark += ((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
+    }
+  return dark;
+}
 
 // The box of the pixels of the series colours in the window: the plot and its legend.
 CRect SeriesBox(const ServerImage& image) {
@@ -214,6 +246,12 @@ TEST_F(ViewerOnDisplay, ACasualSessionWithTheSampleChart) {
     EXPECT_GT(chart.Count(plot.left, plot.top, plot.right, plot.bottom, c), 200) << std::hex << c;
   EXPECT_GT(plot.Width(), frame.width / 3);
 
+  // Nothing to zoom out of yet: both zoom-out items are greyed.
+  ServerImage idleMenu = DropMenu(frame, XK_c);
+  Save(idleMenu, "1-chart-menu.png");
+  Tap(frame, XK_Escape);
+  ASSERT_TRUE(MenuGone());
+
   // Resting on a bar brings its value tip: a small window of its own, not one colour.
   CPoint bar = RedBar(chart, plot);
   Pointer(frame.x + bar.x - 2, frame.y + bar.y);
@@ -247,8 +285,11 @@ TEST_F(ViewerOnDisplay, ACasualSessionWithTheSampleChart) {
   EXPECT_FALSE(zoomedPlot.IsRectEmpty());
   EXPECT_NE(zoomed.px, chart.px) << "the zoom changed nothing";
 
-  // Chart > Zoom out brings the first picture back.
-  Menu(frame, XK_c, XK_z);
+  // Chart > Zoom out, no longer greyed, brings the first picture back.
+  ServerImage zoomedMenu = DropMenu(frame, XK_c);
+  Save(zoomedMenu, "4-chart-menu.png");
+  EXPECT_GT(Dark(zoomedMenu), Dark(idleMenu) + 40) << "the zoom-out items look the same with and without a zoom";
+  Tap(frame, XK_z);
   bool restored = false;
   for (int i = 0; i < 300 && !restored; ++i, usleep(10000)) {
     ServerImage now = Picture(frame, 8);
@@ -291,6 +332,28 @@ TEST_F(ViewerOnDisplay, ACasualSessionWithTheSampleChart) {
   ASSERT_TRUE(WIFEXITED(status)) << "the viewer is still running after its close button";
   viewer = -1;
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A chart without a plot display: its properties and zoom-out items are
+// greyed, and their letters choose nothing, so the menu stays open.
+TEST_F(ViewerOnDisplay, ItemsThatCannotActAreGreyedAndChooseNothing) {
+  const std::filesystem::path file = output / "no-plot.qgt";
+  std::ofstream(file) << "//QVGraph template output system V1.0\n\n"
+                         "background 0 0 100 100 3 0 2 0 255 255 255 205 220 245\n"
+                         "title 4 1 96 13 3 0 0 0 0 0 96 \"Arial\" 22 1 2\n"
+                         "// End of template\n";
+  StartViewer(file.c_str());
+  TopWindow frame = Named("no-plot.qgt - LXchart viewer");
+  ASSERT_NE(frame.id, 0u) << "the viewer did not open the template";
+  ServerImage menu = DropMenu(frame, XK_c);
+  Save(menu, "8-no-plot-chart-menu.png");
+  ASSERT_GT(menu.width, 0) << "no Chart menu";
+  Tap(frame, XK_p);
+  Tap(frame, XK_z);
+  usleep(300000);
+  EXPECT_TRUE(MenuShown()) << "a greyed item was chosen";
+  Tap(frame, XK_Escape);
+  EXPECT_TRUE(MenuGone());
 }
 
 }  // namespace
