@@ -1,4 +1,10 @@
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +15,7 @@
 #include "lxchart/views/pagesetup.h"
 #include "lxchart/views/pagesetup2.h"
 #include "lxchart/views/qvgraphview.h"
+#include "platform/gdi/pdfsink.h"
 #include "platform/gdi/printer.h"
 #include "platform/user_testing.h"
 
@@ -111,6 +118,60 @@ TEST(PrintLayout, JobSetsTheSurfaceAndGivesTheChartItsOwnBack) {
   EXPECT_EQ(chart.GetSurfaceRect(), CRect(0, 0, 1500, 600));
 }
 
+// The one page of a PDF file as the PDF sink writes it: the printable area's
+// raster and where it lies on the sheet, in points from the sheet's top left.
+struct PdfPage {
+  int width = 0, height = 0;
+  std::vector<Bytef> rgb;
+  double sheetWidth = 0, sheetHeight = 0;
+  double left = 0, top = 0, imageWidth = 0, imageHeight = 0;
+
+  // The box of the pixels that are not white.
+  CRect Drawn() const {
+    CRect box(width, height, 0, 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Bytef* p = &rgb[((size_t)y * width + x) * 3];
+        if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+    return box;
+  }
+};
+
+PdfPage ReadPdfPage(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string data = bytes.str();
+  PdfPage page;
+  const size_t image = data.find("/Subtype /Image");
+  unsigned long length = 0;
+  if (image == std::string::npos ||
+      std::sscanf(data.c_str() + data.find("/Width", image), "/Width %d /Height %d", &page.width, &page.height) != 2 ||
+      std::sscanf(data.c_str() + data.find("/Length", image), "/Length %lu", &length) != 1)
+    return page;
+  const size_t stream = data.find("stream\n", image) + 7;
+  uLongf size = (uLongf)page.width * page.height * 3;
+  page.rgb.resize(size);
+  if (stream + length > data.size() ||
+      uncompress(page.rgb.data(), &size, (const Bytef*)data.data() + stream, length) != Z_OK ||
+      size != page.rgb.size()) {
+    page.width = page.height = 0;
+    return page;
+  }
+  double x = 0, y = 0;
+  std::sscanf(data.c_str() + data.find("/MediaBox"), "/MediaBox [0 0 %lf %lf]", &page.sheetWidth, &page.sheetHeight);
+  std::sscanf(data.c_str() + data.rfind("q ", data.find(" cm /Im0 Do")), "q %lf 0 0 %lf %lf %lf cm",
+              &page.imageWidth, &page.imageHeight, &x, &y);
+  page.left = x;
+  page.top = page.sheetHeight - y - page.imageHeight;
+  return page;
+}
+
 // A chart view on a document whose chart is one red background over its surface.
 class ChartPrintTest : public UserTest {
 protected:
@@ -205,6 +266,57 @@ TEST_F(ChartPrintTest, WithoutLayoutTheChartFillsOnePage) {
   ASSERT_EQ(pages.m_pages.size(), 1u);
   EXPECT_EQ(pages.m_pages[0].GetPixel(5, 5), kRed);
   EXPECT_EQ(pages.m_pages[0].GetPixel(995, 695), kRed);
+}
+
+// On the Letter sheet of a PDF printer at 300 dpi (printable area 2400 x 3200
+// pixels, 18 pt in from the left and 12 pt down): the chart lies where the
+// print layout and alignment put it, at the layout's aspect, drawn on the
+// sheet at the printer's resolution in both directions.
+TEST_F(ChartPrintTest, OnAPdfSheetTheChartHasThePlaceAndAspectOfItsLayout) {
+  struct Case {
+    BOOL useLayout;
+    int layout, vert, horz;
+    CRect expected;  // printer pixels on the printable area
+  } cases[] = {
+      {FALSE, 0, 1, 1, CRect(0, 0, 2400, 3200)},     // the whole printable area
+      {TRUE, 2, 1, 1, CRect(800, 1300, 1600, 1900)},  // 800 x 600, centred
+      {TRUE, 0, 0, 0, CRect(75, 75, 395, 315)},       // 320 x 240, a quarter inch from the top left
+      {TRUE, 11, 1, 1, CRect(75, 875, 2325, 2325)},   // full width, half height, centred
+      {TRUE, 13, 3, 3, CRect(300, 300, 2100, 3000)},  // 6 x 9 inches at one-inch margins
+  };
+  const char* dir = std::getenv("LXCHART_TEST_OUTPUT");
+  const std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(out);
+  const std::filesystem::path file = out / "chart_print_layout.pdf";
+  const double pt = 72.0 / 300;
+  for (const Case& c : cases) {
+    CPdfPageSink pdf(file.c_str());
+    LxAddPrinter("PDF printer", LX_PRINTER{}, &pdf);
+    LxSetDefaultPrinter("PDF printer");
+    view->m_bUsePrintLayout = c.useLayout;
+    view->m_nPrintLayout = c.layout;
+    view->m_nVertAlign = c.vert;
+    view->m_nHorzAlign = c.horz;
+    PrintDirect();
+    LxRemovePrinter("PDF printer");
+    const PdfPage page = ReadPdfPage(file);
+    ASSERT_EQ(page.width, 2400) << c.layout;
+    ASSERT_EQ(page.height, 3200) << c.layout;
+    EXPECT_NEAR(page.sheetWidth, 612, 0.01);
+    EXPECT_NEAR(page.sheetHeight, 792, 0.01);
+    EXPECT_NEAR(page.imageWidth / page.width, pt, 1e-6);
+    EXPECT_NEAR(page.imageHeight / page.height, pt, 1e-6);
+    const CRect drawn = page.Drawn();
+    EXPECT_NEAR(drawn.left, c.expected.left, 1) << c.layout;
+    EXPECT_NEAR(drawn.top, c.expected.top, 1) << c.layout;
+    EXPECT_NEAR(drawn.right, c.expected.right, 1) << c.layout;
+    EXPECT_NEAR(drawn.bottom, c.expected.bottom, 1) << c.layout;
+    // The same on the sheet, in points.
+    EXPECT_NEAR(page.left + drawn.left * page.imageWidth / page.width, 18 + c.expected.left * pt, 2 * pt);
+    EXPECT_NEAR(page.top + drawn.top * page.imageHeight / page.height, 12 + c.expected.top * pt, 2 * pt);
+    EXPECT_NEAR((double)drawn.Width() / drawn.Height(), (double)c.expected.Width() / c.expected.Height(), 0.002)
+        << c.layout;
+  }
 }
 
 TEST_F(ChartPrintTest, PrintDialogOffersNeitherFileNorPageRange) {
