@@ -19,10 +19,12 @@ void Invalidate(WindowRecord& w, const CRect& area, BOOL erase, UINT flags) {
   if (erase) w.erase = TRUE;
   BOOL children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w.style & WS_CLIPCHILDREN));
   if (!children) return;
+  // The invalid area is one rectangle, and the window repaints all of it:
+  // a child under any of it, not only under this part, paints itself again.
   for (HWND child : w.children) {
     WindowRecord* c = Find(child);
     if (!c || !(c->style & WS_VISIBLE)) continue;
-    CRect inChild = part & c->rect;
+    CRect inChild = w.update & c->rect;
     if (inChild.IsRectEmpty()) continue;
     CRect insets = lxuser::FrameInsets(c->style, c->exStyle);
     inChild.OffsetRect(-c->rect.left - insets.left, -c->rect.top - insets.top);

@@ -66,6 +66,26 @@ TEST_F(UserPaint, UpdateWindowPaintsNowAndParentsBeforeChildren) {
   top.DestroyWindow();
 }
 
+// Two parts of a parent invalid at once make one rectangle, all of it
+// repainted: a child between them, under neither part, paints itself again
+// after the parent, or the parent's background covers it.
+TEST_F(UserPaint, EveryChildUnderTheParentsInvalidRectangleRepaints) {
+  LogWnd top, left, middle, right;
+  ASSERT_TRUE(top.CreatePopup(CRect(0, 0, 300, 100)));
+  ASSERT_TRUE(left.CreateChild(&top, CRect(10, 10, 60, 40), 1));
+  ASSERT_TRUE(middle.CreateChild(&top, CRect(110, 10, 160, 40), 2));
+  ASSERT_TRUE(right.CreateChild(&top, CRect(210, 10, 260, 40), 3));
+  PumpWaitingMessages();
+  top.log.clear();
+  middle.log.clear();
+  left.ShowWindow(SW_HIDE);
+  right.ShowWindow(SW_HIDE);
+  PumpWaitingMessages();
+  EXPECT_EQ(top.Joined(), "paint 10,10,260,40");
+  EXPECT_EQ(middle.Joined(), "paint 0,0,50,30");
+  top.DestroyWindow();
+}
+
 TEST_F(UserPaint, ValidateRectRemovesWholeSides) {
   LogWnd wnd;
   ASSERT_TRUE(wnd.CreatePopup(CRect(0, 0, 100, 100)));

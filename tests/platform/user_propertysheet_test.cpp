@@ -214,6 +214,32 @@ TEST_F(SheetTest, PagesComeAndGoWhileTheSheetIsOpen) {
   EXPECT_EQ(Joined(), "B init, B setactive, B killactive, C init, C setactive, B reset, C reset");
 }
 
+// The sheet's buttons take the first page's font; removing that page and
+// making it again (which makes its font anew) leaves them a live font.
+TEST_F(SheetTest, TheButtonsKeepTheirFontWhenTheFirstPageIsMadeAgain) {
+  CPropertySheet sheet("Properties");
+  LogPage a("A", kPageA, 1001, log), b("B", kPageB, 1002, log);
+  sheet.AddPage(&a);
+  sheet.AddPage(&b);
+  LOGFONT before{}, after{};
+  int beforeSize = 0, afterSize = 0;
+  InputScript script({[&] {
+                        HFONT font = (HFONT)sheet.GetDlgItem(IDCANCEL)->SendMessage(WM_GETFONT);
+                        beforeSize = GetObject(font, sizeof before, &before);
+                        sheet.RemovePage(&a);
+                        sheet.AddPage(&a);
+                        EXPECT_TRUE(sheet.SetActivePage(&a));
+                        font = (HFONT)sheet.GetDlgItem(IDCANCEL)->SendMessage(WM_GETFONT);
+                        afterSize = GetObject(font, sizeof after, &after);
+                      },
+                      Cancel(sheet)});
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  ASSERT_EQ(beforeSize, (int)sizeof(LOGFONT));
+  ASSERT_EQ(afterSize, (int)sizeof(LOGFONT)) << "the buttons' font went with the page";
+  EXPECT_EQ(after.lfHeight, before.lfHeight);
+  EXPECT_STREQ(after.lfFaceName, "MS Sans Serif");
+}
+
 TEST_F(SheetTest, EnterPressesOKAndEscapeCancels) {
   CPropertySheet sheet("Properties");
   LogPage a("A", kPageA, 1001, log);

@@ -1,6 +1,13 @@
 #pragma once
 // A test on an X server of its own, with the platform showing its windows
 // there and a second connection that reads back what the server holds.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/pngwriter.h"
+#include "platform/user/paint.h"
 #include "user_testing.h"
 #include "x11_server.h"
 
@@ -8,7 +15,7 @@ class OnDisplayTest : public UserTest {
 protected:
   void SetUp() override {
     UserTest::SetUp();
-    if (!server.Start()) GTEST_SKIP() << "no Xvfb to run a display";
+    if (!server.Start(screen)) GTEST_SKIP() << "no Xvfb to run a display";
     probe = XOpenDisplay(server.Name().c_str());
     ASSERT_NE(probe, nullptr);
     ASSERT_TRUE(LxOpenX11Display(server.Name().c_str()));
@@ -18,6 +25,51 @@ protected:
     if (probe) XCloseDisplay(probe);
     UserTest::TearDown();
   }
+  // The X window showing a top-level window; 0 while it is not on the screen.
+  ::Window ServerWindow(CWnd* wnd) {
+    CRect r;
+    wnd->GetWindowRect(&r);
+    return x11test::FindWindowAt(probe, r.left, r.top, (unsigned)r.Width(), (unsigned)r.Height());
+  }
+  // A top-level window as the server shows it, once that is what its surface
+  // holds: a picture that never reaches the screen fails the test. The
+  // window system is not run meanwhile, so this may be called from a wait hook.
+  x11test::ServerImage Presented(CWnd* wnd) {
+    x11test::ServerImage shown, surface;
+    for (int i = 0; i < 300; ++i) {
+      HBITMAP capture = LxCaptureWindow(wnd->m_hWnd);
+      BITMAP bm{};
+      if (capture && GetObject(capture, sizeof bm, &bm)) {
+        std::vector<DWORD> px((size_t)bm.bmWidth * bm.bmHeight);
+        GetBitmapBits(capture, (LONG)(px.size() * 4), px.data());
+        surface.width = bm.bmWidth;
+        surface.height = bm.bmHeight;
+        surface.px.assign(px.begin(), px.end());
+        for (unsigned long& c : surface.px) c &= 0xFFFFFF;
+      }
+      if (capture) DeleteObject(capture);
+      if (shown.Read(probe, ServerWindow(wnd)) && shown.px == surface.px) return shown;
+      usleep(10000);
+    }
+    ADD_FAILURE() << "the server never showed what the window's surface holds";
+    Save(surface, "surface-not-shown.png");
+    return shown;
+  }
+  // Keeps a picture in the test output folder for people to look at.
+  void Save(const x11test::ServerImage& image, const std::string& name) {
+    const char* dir = std::getenv("LXCHART_TEST_OUTPUT");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path folder = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().c_str()) /
+                                   (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::create_directories(folder);
+    std::vector<DWORD> px(image.px.begin(), image.px.end());
+    HBITMAP bitmap = CreateBitmap(image.width, image.height, 1, 32, px.data());
+    LxSaveBitmapPng(bitmap, (folder / name).c_str());
+    DeleteObject(bitmap);
+  }
+
+  // A window read back from the server must lie wholly on its screen.
+  const char* screen = "640x480x24";
   x11test::VirtualServer server;
   Display* probe = nullptr;
 };

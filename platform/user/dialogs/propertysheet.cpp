@@ -45,6 +45,7 @@ CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage) :
 // Pages are often members of a derived sheet, gone by the time this runs: they are not touched here.
 CPropertySheet::~CPropertySheet() {
   if (m_hWnd) DestroyWindow();
+  if (m_hFont) DeleteObject(m_hFont);
 }
 
 HWND CPropertySheet::OwnerWindow() const {
@@ -125,7 +126,13 @@ BOOL CPropertySheet::OnInitDialog() {
   int start = std::clamp((int)m_psh.nStartPage, 0, (int)m_pages.size() - 1);
   CPropertyPage* first = m_pages[(size_t)start];
   if (!MakePage(first)) return FALSE;
-  HFONT font = (HFONT)first->SendMessage(WM_GETFONT);
+  // The sheet keeps a copy of the page's font: the page's own goes with the
+  // page, and pages come and go while the sheet and its buttons stay.
+  HFONT pageFont = (HFONT)first->SendMessage(WM_GETFONT);
+  LOGFONT logFont{};
+  if (m_hFont) DeleteObject(m_hFont);
+  m_hFont = pageFont && GetObject(pageFont, sizeof logFont, &logFont) ? CreateFontIndirect(&logFont) : nullptr;
+  HFONT font = m_hFont ? m_hFont : pageFont;
   SendMessage(WM_SETFONT, (WPARAM)font, FALSE);
   if (m_wndTab.m_hWnd) m_wndTab.SendMessage(WM_SETFONT, (WPARAM)font, FALSE);
   CreateButtons(font);

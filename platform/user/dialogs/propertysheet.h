@@ -126,4 +126,5 @@ private:
   CString m_strFinishText;
   BOOL m_bModal = FALSE;
   CRect m_pageRect;  // where pages stand, in sheet client pixels
+  HFONT m_hFont = nullptr;  // the sheet's and its buttons' font
 };
