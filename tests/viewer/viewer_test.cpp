@@ -118,6 +118,17 @@ protected:
     }
     return image;
   }
+  // The picture once painting has ended: two reads a moment apart agree.
+  ServerImage Settled(const TopWindow& w, size_t colours) {
+    ServerImage last = Picture(w, colours);
+    for (int i = 0; i < 100; ++i) {
+      usleep(50000);
+      ServerImage now = Picture(w, colours);
+      if (now.px == last.px) return now;
+      last = now;
+    }
+    return last;
+  }
   void Save(const ServerImage& image, const char* name) {
     std::vector<DWORD> px(image.px.begin(), image.px.end());
     HBITMAP bitmap = CreateBitmap(image.width, image.height, 1, 32, px.data());
@@ -236,8 +247,9 @@ TEST_F(ViewerOnDisplay, ACasualSessionWithTheSampleChart) {
   ASSERT_NE(frame.id, 0u) << "the viewer's window never appeared";
   ServerImage chart;
   CRect plot;
-  for (int i = 0; i < 1000 && plot.IsRectEmpty(); ++i, usleep(10000)) {
-    chart = Picture(frame, 8);
+  // The chart whole, not caught half painted: the zoom-out below must bring back this picture.
+  for (int i = 0; i < 100 && plot.IsRectEmpty(); ++i, usleep(10000)) {
+    chart = Settled(frame, 8);
     plot = SeriesBox(chart);
   }
   Save(chart, "1-chart.png");
