@@ -317,8 +317,14 @@ TEST_F(ViewerOnDisplay, ACasualSessionWithTheSampleChart) {
   // The preview draws after the sheet shows; a loaded machine may take a while.
   ServerImage wizardImage = Picture(wizard, 8);
   for (int i = 0; i < 300 && SeriesBox(wizardImage).IsRectEmpty(); ++i, usleep(10000)) wizardImage = Picture(wizard, 8);
+  wizardImage = Settled(wizard, 8);
   Save(wizardImage, "5-wizard.png");
   EXPECT_FALSE(SeriesBox(wizardImage).IsRectEmpty()) << "the wizard's preview shows no chart";
+  // The preview's legend, at the right end of the preview, beside the plot: a key for each group.
+  const int legendKeys = wizardImage.width * 9 / 10;
+  for (unsigned long c : {kRed, kGreen, kBlue, kYellow})
+    EXPECT_GT(wizardImage.Count(legendKeys, 0, wizardImage.width, wizardImage.height, c), 50)
+        << "no legend key in " << std::hex << c;
   Tap(wizard, XK_Escape);
   EXPECT_TRUE(Gone("Chart Wizard"));
 
