@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "lxchart/display/qvgplotreader.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphdata.h"
 
@@ -23,10 +24,11 @@ void QVGraphDisplay::DrawVBar() {
   const double p = (B - T) / YSpan;
   const double b = GetBaseValue();
   const int bottom = Round(B - GetBarBaselineOffset(p, B - T));
+  QVGPlotReader items(chart);
   for (int i = 0; i < IndexCount; ++i) {
     for (int j = 0; j < GroupCount; ++j) {
       const int g = FirstGroup + j;
-      QVGraphData* item = chart->FindDataItem(FirstIndex + i, g);
+      QVGraphData* item = items.Read(FirstIndex + i, g);
       double v = 0.0;
       if (!GetPlotValue(item, &v)) continue;
       QVGraphStyle* style = GetItemStyle(item, g);
@@ -55,11 +57,12 @@ void QVGraphDisplay::DrawHBar() {
   const double p = (R - L) / YSpan;
   const double b = GetBaseValue();
   const int left = Round(L + GetBarBaselineOffset(p, R - L));
+  QVGPlotReader items(chart);
   for (int i = 0; i < IndexCount; ++i) {
     for (int j = 0; j < GroupCount; ++j) {
       const int g = FirstGroup + j;
       // Groups of different lengths draw as the vertical bars do: a missing item is skipped.
-      QVGraphData* item = chart->FindDataItem(FirstIndex + i, g);
+      QVGraphData* item = items.Read(FirstIndex + i, g);
       double v = 0.0;
       if (!GetPlotValue(item, &v)) continue;
       QVGraphStyle* style = GetItemStyle(item, g);
@@ -104,12 +107,13 @@ void QVGraphDisplay::DrawStackedBars(BOOL vertical) {
   // Slots run across the value direction: along x for vertical stacks.
   const double slot = (vertical ? R - L : B - T) / IndexCount;
   const double thickness = GetBarThickness(slot, vertical);
+  QVGPlotReader items(chart);
   for (int i = 0; i < IndexCount; ++i) {
     levels.clear();
     // A null item is no level: it gets no segment and is not created.
     for (int j = 0; j < GroupCount; ++j) {
       double v = 0.0;
-      if (GetPlotValue(chart->FindDataItem(FirstIndex + i, FirstGroup + j), &v)) levels.push_back({v - b, FirstGroup + j});
+      if (GetPlotValue(items.Read(FirstIndex + i, FirstGroup + j), &v)) levels.push_back({v - b, FirstGroup + j});
     }
     levels.push_back({marker, markerGroup});
     std::stable_sort(levels.begin(), levels.end(), [](const Level& x, const Level& y) { return x.value < y.value; });
@@ -118,7 +122,7 @@ void QVGraphDisplay::DrawStackedBars(BOOL vertical) {
                               levels.begin());
     for (size_t k = 0; k + 1 < levels.size(); ++k) {
       const int g = m <= k ? levels[k + 1].group : levels[k].group;
-      QVGraphData* item = chart->FindDataItem(FirstIndex + i, g);
+      QVGraphData* item = items.Read(FirstIndex + i, g);
       QVGraphStyle* style = GetItemStyle(item, g);
       CurrentGroup = g;
       if (vertical) {

@@ -83,9 +83,10 @@ public:
   void ParseData(const char* text);
   void ParseData(const char* text, size_t length);
 
-protected:
   // The group when it exists and is visible, else NULL; never raises.
   QVGraphDataList* FindGroup(int group);
+
+protected:
   int ResolveGroup(int group) const { return group == -1 ? DefaultGroup : group; }
   static BOOL IsHidden(QVGraphDataList* list) { return (list->GetStyle()->StyleA & QVG_A_HIDDEN_NO_Z_LABELS) != 0; }
 

@@ -200,6 +200,8 @@ public:
   // FindDataItem for one read made at once: a plain item answers a view of
   // it, valid for the next views of its group, and gets no object.
   QVGraphData* ReadDataItem(int index, int group);
+  // The group when it exists and is visible, else NULL; never raises.
+  QVGraphDataList* FindGroup(int group);
 
   void SetSurfaceRect(int left, int top, int right, int bottom, BOOL use) {
     m_explicitSurface.SetRect(left, top, right, bottom);

@@ -73,6 +73,8 @@ QVGraphData* QVGraph::ReadDataItem(int index, int group) {
   return m_manager ? m_manager->ReadItem(index, group) : nullptr;
 }
 
+QVGraphDataList* QVGraph::FindGroup(int group) { return m_manager ? m_manager->FindGroup(group) : nullptr; }
+
 QVGraphDataList* QVGraph::GetGroup(int group, BOOL create) {
   return m_manager ? m_manager->GetGroup(group, create) : nullptr;
 }

@@ -1,0 +1,41 @@
+// Drawing a chart reads its values without giving plain items objects: a
+// chart of plain values holds a few bytes per value before and after a draw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "lxchart/lxchart.h"
+#include "lxchart/model/qvgraphdatalist.h"
+
+namespace {
+
+// A whole chart of plain values, axes and labels included, drawn on a
+// memory bitmap.
+bool DrawLeavesItemsPlain(int graphType, int groups, int indexes) {
+  QVGraph chart;
+  CRect r(0, 0, 400, 300);
+  chart.CreateComponent(QVG_DISPLAY, 0, &r, 0, 0, 0, graphType << 16, AXIS_AUTOMATIC << 24);
+  for (int g = 0; g < groups; ++g)
+    for (int i = 0; i < indexes; ++i) chart.SetValue(i, g, std::sin(i * 0.7 + g) * 50 + 60 + g * 3);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateBitmap(400, 300, 1, 32, nullptr);
+  CBitmap* old = dc.SelectObject(&bitmap);
+  chart.DrawGraph(&dc, nullptr);
+  dc.SelectObject(old);
+  for (int g = 0; g < groups; ++g)
+    if (!chart.GetGroup(g, FALSE)->HasPlainItemsOnly()) return false;
+  return true;
+}
+
+TEST(PlainItems, DrawingAChartOfPlainValuesGivesNoItemAnObject) {
+  InitLXchart();
+  const int types[] = {LINE, LINEONLY, AREA, HBAR, VBAR, STACK_VBAR, STACK_HBAR, EX_VBAR, EX_HBAR};
+  for (int type : types) {
+    EXPECT_TRUE(DrawLeavesItemsPlain(type, 4, 10)) << "type " << type;
+    EXPECT_TRUE(DrawLeavesItemsPlain(type, 40, 3)) << "type " << type << ", many groups";
+  }
+}
+
+}  // namespace
