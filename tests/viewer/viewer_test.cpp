@@ -179,7 +179,7 @@ protected:
     Tap(w, title);
     Key(w, XK_Alt_L, false);
     TopWindow popup = WaitFor(IsMenu);
-    return popup.id ? Picture(popup, 3) : ServerImage();
+    return popup.id ? Settled(popup, 3) : ServerImage();
   }
   // A dropped menu: a window the viewer places itself, taller than a tip.
   static bool IsMenu(const TopWindow& t) { return t.overrideRedirect && t.height >= 60; }
@@ -309,6 +309,11 @@ TEST_F(ViewerOnDisplay, ACasualSessionWithTheSampleChart) {
                                              chart.Count(plot.left, plot.top, plot.right, plot.bottom, kYellow);
   }
   EXPECT_TRUE(restored) << "zoom out did not restore the chart";
+  // ... and with nothing left to zoom out of, greys the items again.
+  ServerImage restoredMenu = DropMenu(frame, XK_c);
+  Tap(frame, XK_Escape);
+  ASSERT_TRUE(MenuGone());
+  EXPECT_EQ(Dark(restoredMenu), Dark(idleMenu));
 
   // Chart > Wizard opens the wizard with its preview; Escape cancels it.
   Menu(frame, XK_c, XK_w);
