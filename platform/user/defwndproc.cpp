@@ -37,6 +37,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       w->text = (LPCTSTR)lParam;
       if ((w->style & WS_CAPTION) == WS_CAPTION && lxuser::IsShown(*w)) w->frameUpdate = TRUE;
+      // A window manager shows the title of a top-level window too.
+      lxuser::NotifyWindowChanged(hwnd);
       return TRUE;
     case WM_GETTEXT: {
       if (!lParam || wParam == 0) return 0;

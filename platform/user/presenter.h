@@ -16,7 +16,7 @@ public:
   virtual int EventDescriptor() const = 0;
   // Turns the display's pending events into input and invalidations; never blocks.
   virtual void ReadEvents() = 0;
-  // A top-level window was shown, hidden, moved, resized or destroyed.
+  // A top-level window was shown, hidden, moved, resized, retitled or destroyed.
   virtual void WindowChanged(HWND topLevel) = 0;
   // Part of a top-level window's surface (window coordinates) holds new pixels.
   virtual void SurfaceChanged(HWND topLevel, const CRect& area) = 0;

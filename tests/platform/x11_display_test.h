@@ -16,6 +16,9 @@ protected:
   void SetUp() override {
     UserTest::SetUp();
     if (!server.Start(screen)) GTEST_SKIP() << "no Xvfb to run a display";
+    Connect();
+  }
+  void Connect() {
     probe = XOpenDisplay(server.Name().c_str());
     ASSERT_NE(probe, nullptr);
     ASSERT_TRUE(LxOpenX11Display(server.Name().c_str()));
@@ -72,4 +75,43 @@ protected:
   const char* screen = "640x480x24";
   x11test::VirtualServer server;
   Display* probe = nullptr;
+};
+
+// The same with a window manager running before the platform connects.
+// Where the manager is not installed the test is skipped, except in CI,
+// which must have it. The manager's windows come and go as it pleases: what
+// the probe asks of one that has gone is no failure.
+class UnderManagerTest : public OnDisplayTest {
+protected:
+  void SetUp() override {
+    UserTest::SetUp();
+    if (!server.Start(screen)) GTEST_SKIP() << "no Xvfb to run a display";
+    if (!manager.Start(server.Name())) {
+      if (std::getenv("CI")) FAIL() << "no window manager (" << x11test::WindowManager::kProgram << ") in CI";
+      GTEST_SKIP() << "no window manager (" << x11test::WindowManager::kProgram << ") to run";
+    }
+    Connect();
+    Probe() = probe;
+    Previous() = XSetErrorHandler(ProbeErrorsPass);
+  }
+  void TearDown() override {
+    if (Probe()) XSetErrorHandler(Previous());
+    Probe() = nullptr;
+    OnDisplayTest::TearDown();
+  }
+  x11test::WindowManager manager;
+
+private:
+  using Handler = int (*)(Display*, XErrorEvent*);
+  static Display*& Probe() {
+    static Display* display = nullptr;
+    return display;
+  }
+  static Handler& Previous() {
+    static Handler handler = nullptr;
+    return handler;
+  }
+  static int ProbeErrorsPass(Display* display, XErrorEvent* error) {
+    return display == Probe() ? 0 : Previous()(display, error);
+  }
 };

@@ -2,7 +2,9 @@
 // at the same screen positions; their backing surfaces are copied to the
 // screen whenever they hold new pixels; the display's events are turned
 // into injected input. Pop-up windows are override-redirect so that no
-// window manager decorates or moves them.
+// window manager decorates or moves them. Where a manager runs, it draws the
+// caption and border of the other windows: their X windows show the rest,
+// so that client areas keep the sizes and screen places the styles give.
 #include <cstring>
 #include <map>
 #include <memory>
@@ -21,6 +23,8 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
+
+#include "platform/user/x11/x11manager.h"
 
 namespace {
 
@@ -85,6 +89,7 @@ public:
   explicit X11Presenter(Display* display) : m_display(display) {
     m_screen = DefaultScreen(display);
     m_root = RootWindow(display, m_screen);
+    m_protocols = XInternAtom(display, "WM_PROTOCOLS", 0);
     m_deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", 0);
     XVisualInfo want{};
     want.screen = m_screen;
@@ -140,12 +145,15 @@ public:
     }
     Shown& shown = it->second;
     if (w->rect != shown.rect) {
-      XMoveResizeWindow(m_display, shown.id, w->rect.left, w->rect.top, (unsigned)std::max<LONG>(1, w->rect.Width()),
-                        (unsigned)std::max<LONG>(1, w->rect.Height()));
       shown.rect = w->rect;
+      CRect placed = Placement(shown);
+      if (shown.managed) lxuser::x11::SetSizeHints(m_display, shown.id, *w, placed);
+      shown.requested = NextRequest(m_display);
+      XMoveResizeWindow(m_display, shown.id, placed.left, placed.top, (unsigned)placed.Width(),
+                        (unsigned)placed.Height());
     }
     if (w->text != shown.title) {
-      XStoreName(m_display, shown.id, w->text);
+      lxuser::x11::SetTitle(m_display, shown.id, w->text);
       shown.title = w->text;
     }
     if (visible && !shown.mapped) {
@@ -177,10 +185,23 @@ public:
 private:
   struct Shown {
     ::Window id = 0;
-    CRect rect;
+    CRect rect;           // the window rectangle the X window was last given
+    CRect insets;         // the part of it the manager's frame stands in for
+    bool managed = false;
+    ::Window parent = 0;  // the manager's frame once it reparents the window
+    unsigned long requested = 0;  // the request that last placed the window
     CString title;
     bool mapped = false;
   };
+
+  // Where the X window lies on the screen: the window rectangle less what the manager draws.
+  static CRect Placement(const Shown& shown) {
+    CRect r(shown.rect.left + shown.insets.left, shown.rect.top + shown.insets.top,
+            shown.rect.right - shown.insets.right, shown.rect.bottom - shown.insets.bottom);
+    r.right = std::max(r.right, r.left + 1);
+    r.bottom = std::max(r.bottom, r.top + 1);
+    return r;
+  }
 
   Shown Create(const lxuser::WindowRecord& w) {
     XSetWindowAttributes attributes{};
@@ -193,11 +214,21 @@ private:
                             KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
     Shown shown;
     shown.rect = w.rect;
-    shown.id = XCreateWindow(m_display, m_root, w.rect.left, w.rect.top, (unsigned)std::max<LONG>(1, w.rect.Width()),
-                             (unsigned)std::max<LONG>(1, w.rect.Height()), 0, m_depth, InputOutput, m_visual,
+    shown.parent = m_root;
+    shown.managed = !attributes.override_redirect;
+    if (shown.managed && lxuser::x11::ManagerRuns(m_display, m_screen)) shown.insets = lxuser::x11::DecorationInsets(w);
+    CRect placed = Placement(shown);
+    shown.id = XCreateWindow(m_display, m_root, placed.left, placed.top, (unsigned)placed.Width(),
+                             (unsigned)placed.Height(), 0, m_depth, InputOutput, m_visual,
                              CWColormap | CWBorderPixel | CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
-    XSetWMProtocols(m_display, shown.id, &m_deleteWindow, 1);
-    XStoreName(m_display, shown.id, w.text);
+    if (shown.managed) {
+      auto owner = m_windows.find(w.owner);
+      lxuser::x11::DescribeToManager(m_display, shown.id, w, owner == m_windows.end() ? 0 : owner->second.id,
+                                     m_deleteWindow);
+      lxuser::x11::SetSizeHints(m_display, shown.id, w, placed);
+    } else {
+      lxuser::x11::SetTitle(m_display, shown.id, w.text);
+    }
     shown.title = w.text;
     m_handles[shown.id] = w.hwnd;
     return shown;
@@ -208,16 +239,18 @@ private:
     HBITMAP surface = lxuser::SurfaceBitmap(hwnd);
     BITMAP bm{};
     if (!surface || !GetObject(surface, sizeof bm, &bm)) return;
-    area &= CRect(0, 0, bm.bmWidth, bm.bmHeight);
+    const Shown& shown = m_windows[hwnd];
+    area &= CRect(shown.insets.left, shown.insets.top, bm.bmWidth - shown.insets.right,
+                  bm.bmHeight - shown.insets.bottom);
     if (area.IsRectEmpty()) return;
     std::vector<uint32_t> pixels((size_t)bm.bmWidth * bm.bmHeight);
     GetBitmapBits(surface, (LONG)(pixels.size() * 4), pixels.data());
     XImage* image = XCreateImage(m_display, m_visual, (unsigned)m_depth, ZPixmap, 0, (char*)pixels.data(),
                                  (unsigned)bm.bmWidth, (unsigned)bm.bmHeight, 32, bm.bmWidth * 4);
     if (!image) return;
-    GC gc = XCreateGC(m_display, m_windows[hwnd].id, 0, nullptr);
-    XPutImage(m_display, m_windows[hwnd].id, gc, image, area.left, area.top, area.left, area.top,
-              (unsigned)area.Width(), (unsigned)area.Height());
+    GC gc = XCreateGC(m_display, shown.id, 0, nullptr);
+    XPutImage(m_display, shown.id, gc, image, area.left, area.top, area.left - shown.insets.left,
+              area.top - shown.insets.top, (unsigned)area.Width(), (unsigned)area.Height());
     XFreeGC(m_display, gc);
     image->data = nullptr;  // the pixels belong to the vector
     XDestroyImage(image);
@@ -228,12 +261,36 @@ private:
     return it == m_handles.end() ? nullptr : it->second;
   }
 
+  // The manager (or another client) moved or resized a window: the window
+  // system follows, so the window gets WM_MOVE and WM_SIZE. Events older
+  // than the window system's last placement of the window are stale.
+  void Configured(HWND hwnd, const XConfigureEvent& ev) {
+    Shown& shown = m_windows[hwnd];
+    if (ev.serial < shown.requested) return;
+    int x = ev.x, y = ev.y;
+    // A real event of a reparented window is relative to the manager's
+    // frame; a synthetic one, as the manager sends it, is on the root.
+    if (!ev.send_event && shown.parent != m_root) {
+      ::Window child;
+      if (!XTranslateCoordinates(m_display, shown.id, m_root, 0, 0, &x, &y, &child)) return;
+    }
+    CRect placed(x, y, x + ev.width, y + ev.height);
+    if (placed == Placement(shown)) return;
+    CRect now(placed.left - shown.insets.left, placed.top - shown.insets.top, placed.right + shown.insets.right,
+              placed.bottom + shown.insets.bottom);
+    shown.rect = now;
+    SetWindowPos(hwnd, nullptr, now.left, now.top, now.Width(), now.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
   void Handle(XEvent& ev) {
     HWND hwnd = HandleOf(ev.xany.window);
     switch (ev.type) {
       case Expose:
-        if (hwnd) Put(hwnd, CRect(ev.xexpose.x, ev.xexpose.y, ev.xexpose.x + ev.xexpose.width,
-                                  ev.xexpose.y + ev.xexpose.height));
+        if (hwnd) {
+          CRect area(ev.xexpose.x, ev.xexpose.y, ev.xexpose.x + ev.xexpose.width, ev.xexpose.y + ev.xexpose.height);
+          area.OffsetRect(m_windows[hwnd].insets.TopLeft());
+          Put(hwnd, area);
+        }
         break;
       case MotionNotify:
         InjectMouseMove(ev.xmotion.x_root, ev.xmotion.y_root);
@@ -247,10 +304,9 @@ private:
         // Synthetic events may leave the root position out; the window position is then the guide.
         int x = ev.xbutton.x_root, y = ev.xbutton.y_root;
         if (ev.xbutton.send_event && hwnd) {
-          RECT r;
-          GetWindowRect(hwnd, &r);
-          x = r.left + ev.xbutton.x;
-          y = r.top + ev.xbutton.y;
+          CRect placed = Placement(m_windows[hwnd]);
+          x = placed.left + ev.xbutton.x;
+          y = placed.top + ev.xbutton.y;
         }
         if (button) InjectMouseButton(button, ev.type == ButtonPress, x, y);
         break;
@@ -260,19 +316,17 @@ private:
         if (UINT vk = VirtualKeyOf(XLookupKeysym(&ev.xkey, 0))) InjectKey(vk, ev.type == KeyPress);
         break;
       case ConfigureNotify:
-        // A window manager moved or resized a managed window.
-        if (hwnd && !ev.xconfigure.override_redirect) {
-          auto& shown = m_windows[hwnd];
-          CRect now(ev.xconfigure.x, ev.xconfigure.y, ev.xconfigure.x + ev.xconfigure.width,
-                    ev.xconfigure.y + ev.xconfigure.height);
-          if (now.Size() != shown.rect.Size() || (ev.xconfigure.send_event && now.TopLeft() != shown.rect.TopLeft())) {
-            shown.rect = now;
-            SetWindowPos(hwnd, nullptr, now.left, now.top, now.Width(), now.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-          }
-        }
+        if (hwnd && !ev.xconfigure.override_redirect) Configured(hwnd, ev.xconfigure);
+        break;
+      case ReparentNotify:
+        if (hwnd) m_windows[hwnd].parent = ev.xreparent.parent;
         break;
       case ClientMessage:
-        if (hwnd && (Atom)ev.xclient.data.l[0] == m_deleteWindow) PostMessage(hwnd, WM_CLOSE, 0, 0);
+        // The manager's close asks as the caption's close button does; a
+        // window disabled under a modal dialog ignores it.
+        if (hwnd && ev.xclient.message_type == m_protocols && (Atom)ev.xclient.data.l[0] == m_deleteWindow &&
+            IsWindowEnabled(hwnd))
+          PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
       case FocusIn:
         if (hwnd && GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
@@ -288,6 +342,7 @@ private:
   Visual* m_visual = nullptr;
   int m_depth = 24;
   Colormap m_colormap = 0;
+  Atom m_protocols = 0;
   Atom m_deleteWindow = 0;
   std::map<HWND, Shown> m_windows;
   std::map<::Window, HWND> m_handles;
