@@ -1,10 +1,10 @@
 #pragma once
 // The items a drawing pass reads cell by cell, by index and group, without
 // giving plain items objects. A group of plain items only is read from its
-// value and null arrays into one stand-in item, fresh for the pass, whose
-// style is a fresh item's and which has no texts; any other group answers
-// its items, or views of them, as the chart's reading call does. What a
-// read answers lasts until the next read.
+// value and null arrays; any other group answers its items, or views of
+// them, as the chart's reading call does. A plain item is answered as a
+// stand-in item, fresh for the pass, whose style is a fresh item's and which
+// has no texts.
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
@@ -15,7 +15,8 @@ public:
   QVGPlotReader(const QVGPlotReader&) = delete;
   QVGPlotReader& operator=(const QVGPlotReader&) = delete;
 
-  // The item at (index, group); the chart's dummy item where there is none.
+  // The item at (index, group), which lasts until the next read; the
+  // chart's dummy item where there is none.
   QVGraphData* Read(int index, int group) {
     QVGraphDataList* list = m_chart->FindGroup(group);
     if (!list || !list->HasPlainItemsOnly() || index < 0 || index >= list->GetCount())
@@ -26,7 +27,29 @@ public:
     return &m_plain;
   }
 
+  // The item at (index, group) with its value and null flag, for passes
+  // that keep items: the item lasts the pass. It is the item's object, the
+  // chart's dummy item where there is none, or for every plain item one
+  // stand-in, whose own value is none of theirs.
+  QVGraphData* Hold(int index, int group, double* value, BOOL* null) {
+    QVGraphDataList* list = m_chart->FindGroup(group);
+    QVGraphData* item = nullptr;
+    if (list && !list->IsObjectList() && !list->IsDynamic() && index >= 0 && index < list->GetCount()) {
+      list->VisitValues(index, index, [&](double v, BOOL n, QVGraphData* object) {
+        *value = v;
+        *null = n;
+        item = object ? object : &m_held;
+      });
+      return item;
+    }
+    item = list ? list->FindItem(index) : nullptr;
+    if (!item) item = m_chart->ReadDataItem(index, group);
+    *value = item->GetValue(FALSE);
+    *null = item->IsNull();
+    return item;
+  }
+
 private:
   QVGraph* m_chart;
-  QVGraphData m_plain;
+  QVGraphData m_plain, m_held;
 };

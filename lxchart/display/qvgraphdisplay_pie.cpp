@@ -10,6 +10,7 @@
 #include "lxchart/components/scalelabeltext.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphdata.h"
+#include "lxchart/model/qvgraphdatalist.h"
 
 namespace {
 
@@ -121,11 +122,13 @@ constexpr double kHugeValueScale = 0x1p-64;
 
 // The wedges of the scope in group order, then index order, with their
 // angles; the result is the total of their scaled values. Nothing is
-// created: a missing item is a null one. Values that are not numbers are
-// skipped like nulls, so that one of them cannot make the whole total a NaN.
-// The scale is 1, or kHugeValueScale when values near the largest double
-// could make the total or an angle infinite; every angle is finite.
-double CollectWedges(QVGraphDisplay& d, QVGraph* chart, std::vector<Wedge>* out, double* scale) {
+// created: a missing item is a null one, and a plain item (one without an
+// object) is given none: its wedge names the plain stand-in. Values that are
+// not numbers are skipped like nulls, so that one of them cannot make the
+// whole total a NaN. The scale is 1, or kHugeValueScale when values near the
+// largest double could make the total or an angle infinite; every angle is
+// finite.
+double CollectWedges(QVGraphDisplay& d, QVGraph* chart, std::vector<Wedge>* out, double* scale, QVGraphData* plain) {
   out->clear();
   *scale = 1.0;
   double total = 0.0, largest = 0.0;
@@ -133,16 +136,17 @@ double CollectWedges(QVGraphDisplay& d, QVGraph* chart, std::vector<Wedge>* out,
   for (int j = 0; j < d.GroupCount; ++j) {
     const int g = d.FirstGroup + j;
     const int first = std::max(d.FirstIndex, 0);
-    const int n = std::clamp(chart->GetGroupSize(g, FALSE) - first, 0, std::max(d.IndexCount, 0));
-    for (int i = 0; i < n; ++i) {
-      QVGraphData* item = chart->FindDataItem(first + i, g);
-      if (!item || item->IsNull()) continue;
-      const double v = item->GetValue(FALSE);
-      if (!std::isfinite(v)) continue;
-      out->push_back({item, g, first + i, v, v, 0.0, 0.0});
+    QVGraphDataList* list = chart->FindGroup(g);
+    if (!list) continue;
+    const int n = std::clamp((int)list->GetCount() - first, 0, std::max(d.IndexCount, 0));
+    int index = first;
+    list->VisitValues(first, (INT_PTR)first + n - 1, [&](double v, BOOL null, QVGraphData* item) {
+      const int i = index++;
+      if (null || !std::isfinite(v)) return;
+      out->push_back({item ? item : plain, g, i, v, v, 0.0, 0.0});
       total += v;
       largest = std::max(largest, std::fabs(v));
-    }
+    });
   }
   if (!std::isfinite(largest * kTwoPi / kEmptyTotal)) {
     *scale = kHugeValueScale;
@@ -172,7 +176,8 @@ void QVGraphDisplay::DrawPieLabels() {
   if (!chart || !dc || GraphStyle.GetLabelStyle() == 0) return;
   std::vector<Wedge> wedges;
   double scale = 1.0;
-  const double total = CollectWedges(*this, chart, &wedges, &scale);
+  QVGraphData plain;
+  const double total = CollectWedges(*this, chart, &wedges, &scale, &plain);
   if (!(total > kEmptyTotal)) return;
   const double threshold = GetPieLabelThreshold(total, scale);
 
@@ -269,7 +274,8 @@ void QVGraphDisplay::DrawPie() {
   QVGraph* chart = GetParent();
   std::vector<Wedge> wedges;
   double scale = 1.0;
-  const double total = CollectWedges(*this, chart, &wedges, &scale);
+  QVGraphData plain;
+  const double total = CollectWedges(*this, chart, &wedges, &scale, &plain);
   if (!(total > kEmptyTotal)) {
     DrawEmpty();
     return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lxchart/display/qvgfeedbackpause.h"
+#include "lxchart/display/qvgplotreader.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
@@ -53,6 +54,7 @@ void QVGraphDisplay::DrawStock() {
   const double base = GetBaseValue();
   auto toY = [&](double v) { return Round(B - ((log ? QVGraphData::LogOf(v) : v) - base) * ys); };
   const double width = R - L;
+  QVGPlotReader items(chart);
 
   if (GetGraphType() == AREASTOCK) {
     // A single index has no step between nodes: its bands stand at the left edge.
@@ -69,7 +71,7 @@ void QVGraphDisplay::DrawStock() {
       const int n = GetScopeItemCount(g);
       for (int u = 0; u < n; ++u) {
         double v = 0.0;
-        if (!GetPlotValue(list->FindItem(FirstIndex + u), &v)) continue;
+        if (!GetPlotValue(items.Read(FirstIndex + u, g), &v)) continue;
         const POINT p{ToDevice(u * s + L), Round(B - (v - base) * ys)};
         upper.push_back(p);
         lower.push_back(p);
@@ -78,7 +80,7 @@ void QVGraphDisplay::DrawStock() {
       // Back along the highs and the lows of the same items, so that each
       // list closes into a band around the values.
       for (int u = n - 1; u >= 0; --u) {
-        QVGraphData* item = list->FindItem(FirstIndex + u);
+        QVGraphData* item = items.Read(FirstIndex + u, g);
         double v = 0.0;
         if (!GetPlotValue(item, &v)) continue;
         const CScale* hl = item->GetHiLoScale();
@@ -124,7 +126,7 @@ void QVGraphDisplay::DrawStock() {
     PenSelection pen(GetDrawDC(), GetPen(PS_SOLID, 1, listStyle->RGBFrameColor));
     const int n = GetScopeItemCount(g);
     for (int j = 0; j < n; ++j) {
-      QVGraphData* item = list->FindItem(FirstIndex + j);
+      QVGraphData* item = items.Read(FirstIndex + j, g);
       double v = 0.0;
       if (!GetPlotValue(item, &v)) continue;
       const CScale* hl = item->GetHiLoScale();
@@ -177,22 +179,23 @@ void QVGraphDisplay::DrawCandle() {
   const double ys = (B - T) / YSpan;
   // On a log axis with a minimum at or below zero the axis starts at 1e-3.
   const double base = GetBaseValue();
+  QVGPlotReader items(chart);
   for (int i = 0; i < IndexCount; ++i) {
     const int index = FirstIndex + i;
     for (int k = 0; k < Q; ++k) {
       const int first = FirstGroup + 4 * k;
-      // high, low, open, close
-      QVGraphData* items[4] = {};
+      // high, low, open, close; the candle's style is its high's.
       double values[4] = {};
+      QVGraphStyle* style = nullptr;
       BOOL complete = TRUE;
       for (int q = 0; q < 4 && complete; ++q) {
-        items[q] = chart->FindDataItem(index, first + q);
-        complete = GetPlotValue(items[q], &values[q]);
+        QVGraphData* item = items.Read(index, first + q);
+        if (q == 0) style = item->GetStyle();
+        complete = GetPlotValue(item, &values[q]);
       }
       // A candle needs all four values; one without a high (or any other of
       // them) is left out rather than drawn from a value that is not there.
       if (!complete) continue;
-      QVGraphStyle* style = items[0]->GetStyle();
       if ((style->Style & 0xFF) == 0) {
         QVGraphDataList* list = chart->GetGroup(first, FALSE);
         if (list) style = list->GetStyle();

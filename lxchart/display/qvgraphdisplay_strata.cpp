@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "lxchart/display/qvgplotreader.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
@@ -21,11 +22,8 @@ BOOL IsPercentForm(int graph) {
 }
 
 // A stacked value: missing, null and not-a-number items add nothing.
-double StackValue(QVGraphData* item) {
-  if (!item || item->IsNull()) return 0.0;
-  const double v = item->GetValue(FALSE);
-  return std::isfinite(v) ? v : 0.0;
-}
+double StackValue(double value, BOOL null) { return null || !std::isfinite(value) ? 0.0 : value; }
+double StackValue(QVGraphData* item) { return item ? StackValue(item->GetValue(FALSE), item->IsNull()) : 0.0; }
 
 }  // namespace
 
@@ -49,10 +47,11 @@ void QVGraphDisplay::CalcStrataRange() {
   QVGraph* chart = GetParent();
   const BOOL fixed = GraphStyle.GetManualRange() && !GraphStyle.GetClampRange() && MinRangeY < MaxRangeY;
   if (!fixed && chart) {
+    QVGPlotReader items(chart);
     for (int i = 0; i < IndexCount; ++i) {
       double sum = 0.0;
       for (int g = FirstGroup; g <= LastGroup; ++g) {
-        sum += StackValue(chart->FindDataItem(FirstIndex + i, g));
+        sum += StackValue(items.Read(FirstIndex + i, g));
         Scale.Include(sum);
       }
     }
@@ -70,11 +69,12 @@ void QVGraphDisplay::CalcStrataStackRange(BOOL perGroup) {
   BOOL negative = FALSE;
   const int bars = perGroup ? GroupCount : IndexCount;
   const int stacked = perGroup ? IndexCount : GroupCount;
+  QVGPlotReader items(chart);
   for (int k = 0; k < bars; ++k) {
     double sum = 0.0;
     for (int s = 0; s < stacked; ++s) {
-      const double v = perGroup ? StackValue(chart->FindDataItem(FirstIndex + s, FirstGroup + k))
-                                : StackValue(chart->FindDataItem(FirstIndex + k, FirstGroup + s));
+      const double v = perGroup ? StackValue(items.Read(FirstIndex + s, FirstGroup + k))
+                                : StackValue(items.Read(FirstIndex + k, FirstGroup + s));
       if (v < 0.0) negative = TRUE;
       sum += v;
       Scale.Include(sum);
@@ -112,6 +112,7 @@ void QVGraphDisplay::DrawStrata() {
   std::vector<double> totals((size_t)IndexCount, 0.0);
   std::vector<POINT> band;
   band.reserve(2 * (size_t)IndexCount + 1);
+  QVGPlotReader items(chart);
   for (int g = FirstGroup; g <= LastGroup; ++g) {
     CurrentGroup = g;
     QVGraphDataList* list = chart->GetGroup(g, FALSE);
@@ -121,7 +122,7 @@ void QVGraphDisplay::DrawStrata() {
     if (n == 0) continue;
     band.assign(2 * (size_t)n + 1, POINT{0, 0});
     for (int j = 0; j < n; ++j) {
-      QVGraphData* item = list->FindItem(FirstIndex + j);
+      QVGraphData* item = items.Read(FirstIndex + j, g);
       const double b = totals[(size_t)j];
       const BOOL missing = !item || item->IsNull() || !std::isfinite(item->GetValue(FALSE));
       const double a = missing ? (log ? 1.0 : 0.0) : item->GetValue(FALSE);
@@ -182,22 +183,29 @@ void QVGraphDisplay::DrawStrataBars(BOOL perGroup, BOOL vertical) {
   struct Segment {
     QVGraphData* item;
     int group, index;
+    double value;  // the stacked value
   };
   std::vector<Segment> stack;
+  QVGPlotReader items(chart);
+  auto hold = [&](int index, int group) {
+    double v = 0.0;
+    BOOL null = FALSE;
+    QVGraphData* item = items.Hold(index, group, &v, &null);
+    stack.push_back({item, group, index, StackValue(v, null)});
+  };
   for (int k = 0; k < bars; ++k) {
     stack.clear();
     if (perGroup) {
       const int g = FirstGroup + k;
       QVGraphDataList* list = chart->GetGroup(g, FALSE);
       const int n = list ? GetScopeItemCount(g) : 0;
-      for (int j = 0; j < n; ++j) stack.push_back({list->FindItem(FirstIndex + j), g, FirstIndex + j});
+      for (int j = 0; j < n; ++j) hold(FirstIndex + j, g);
     } else {
-      for (int g = FirstGroup; g <= LastGroup; ++g)
-        stack.push_back({chart->FindDataItem(FirstIndex + k, g), g, FirstIndex + k});
+      for (int g = FirstGroup; g <= LastGroup; ++g) hold(FirstIndex + k, g);
     }
     double sum = 0.0;
     if (percent) {
-      for (const Segment& s : stack) sum += StackValue(s.item);
+      for (const Segment& s : stack) sum += s.value;
       // A bar with nothing to share out has no 100%.
       if (sum <= kEmptyTotal) continue;
     }
@@ -214,8 +222,7 @@ void QVGraphDisplay::DrawStrataBars(BOOL perGroup, BOOL vertical) {
     for (const Segment& s : stack) {
       // A null item adds nothing, yet it is drawn as a flat segment, so that
       // tips and point drag find it.
-      if (!s.item) continue;
-      total += StackValue(s.item);
+      total += s.value;
       const double level = ((log ? QVGraphData::LogOf(total) : total) - base) * scale;
       const double along = percent ? level * 100.0 / sum : level;
       QVGraphStyle* style = nullptr;

@@ -136,7 +136,11 @@ CString QVGDataManager::GetGroupAnnotation(int group, int code) {
 
 CString QVGDataManager::GetItemAnnotation(int group, int index, int code) {
   if (group >= GetGroupCount()) return CString();
-  return GetGroup(group, FALSE)->GetItem(index, FALSE)->GetAnnotation(code);
+  // A plain item is read without an object; an index outside the group
+  // raises as GetItem does.
+  QVGraphDataList* list = GetGroup(group, FALSE);
+  QVGraphData* item = list->ViewItem(index);
+  return (item ? item : list->GetItem(index, FALSE))->GetAnnotation(code);
 }
 
 CScale* QVGDataManager::GetScale(CScale* out, BOOL hiLo) {

@@ -31,7 +31,11 @@ bool DrawLeavesItemsPlain(int graphType, int groups, int indexes) {
 
 TEST(PlainItems, DrawingAChartOfPlainValuesGivesNoItemAnObject) {
   InitLXchart();
-  const int types[] = {LINE, LINEONLY, AREA, HBAR, VBAR, STACK_VBAR, STACK_HBAR, EX_VBAR, EX_HBAR};
+  const int types[] = {LINE,          LINEONLY,       AREA,           HBAR,           VBAR,
+                       STACK_VBAR,    STACK_HBAR,     EX_VBAR,        EX_HBAR,        PIE,
+                       ISO_PIE,       STRATA,         STRATAVBAR,     STRATAHBAR,     STRATAVBARG,
+                       STRATAHBARG,   STRATAVBAR100,  STRATAHBAR100,  STRATAVBARG100, STRATAHBARG100,
+                       STOCK,         AREASTOCK,      CANDLE,         HILO_OPENCLOSE, SHADED_CANDLE};
   for (int type : types) {
     EXPECT_TRUE(DrawLeavesItemsPlain(type, 4, 10)) << "type " << type;
     EXPECT_TRUE(DrawLeavesItemsPlain(type, 40, 3)) << "type " << type << ", many groups";
