@@ -25,7 +25,7 @@ constexpr DWORD kArrowObject = 0x1200;
 
 // The item when it exists, is not null and holds a number; else nullptr.
 QVGraphData* ValueAt(QVGraph* chart, int index, int group) {
-  QVGraphData* item = chart->FindDataItem(index, group);
+  QVGraphData* item = chart->ReadDataItem(index, group);
   if (!item || item->IsNull() || !std::isfinite(item->GetValue(FALSE))) return nullptr;
   return item;
 }

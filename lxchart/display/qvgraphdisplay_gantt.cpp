@@ -39,8 +39,8 @@ void QVGraphDisplay::DrawGantt() {
     const int bottom = ToDevice(t + top);
     for (int j = 0; j < n; ++j) {
       const int index = FirstIndex + j;
-      QVGraphData* start = starts->FindItem(index);
-      QVGraphData* end = ends->FindItem(index);
+      QVGraphData* start = starts->ViewItem(index);
+      QVGraphData* end = ends->ViewItem(index);
       double vs = 0.0, ve = 0.0;
       // A bar needs both ends; one without its end is not drawn to nowhere.
       if (!GetPlotValue(start, &vs) || !GetPlotValue(end, &ve)) continue;
@@ -85,7 +85,7 @@ void QVGraphDisplay::DrawStep() {
     BOOL started = FALSE;
     int px = 0, py = 0;
     for (int j = 0; j < n; ++j) {
-      QVGraphData* item = list->FindItem(FirstIndex + j);
+      QVGraphData* item = list->ViewItem(FirstIndex + j);
       double v = 0.0;
       // Nulls are bridged: the next step starts from the last point drawn.
       if (!GetPlotValue(item, &v)) continue;

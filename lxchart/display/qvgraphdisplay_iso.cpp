@@ -300,7 +300,7 @@ void QVGraphDisplay::DrawIsoAxes() {
           const int code = chart->GetCountryCode();
           for (int j = 0; j < IndexCount; ++j) {
             // Looked up without creation: a missing item names nothing.
-            QVGraphData* item = chart->FindDataItem(FirstIndex + j, FirstGroup);
+            QVGraphData* item = chart->ReadDataItem(FirstIndex + j, FirstGroup);
             indexBlock->SetLabelText(item ? (const char*)item->GetAnnotation(code) : "", j, 1);
           }
           while (indexBlock->GetLabelCount() > IndexCount) indexBlock->RemoveLastLabel();

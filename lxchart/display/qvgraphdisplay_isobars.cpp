@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "lxchart/display/qvgplotreader.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
@@ -104,12 +105,13 @@ void QVGraphDisplay::DrawIsoBar() {
   BoxShading shading(GetDrawDC());
   const BOOL bitmaps = GraphStyle.GetBoxBitmaps();
   const CRect& F = g.F;
+  QVGPlotReader items(chart);
   for (int j = 0; j < (int)g.order.size(); ++j) {
     const int group = g.order[j];
     CurrentGroup = group;
     const int n = GetScopeItemCount(group);
     for (int u = 0; u < n; ++u) {
-      QVGraphData* item = chart->FindDataItem(FirstIndex + u, group);
+      QVGraphData* item = items.Read(FirstIndex + u, group);
       double value = 0.0;
       if (!GetPlotValue(item, &value)) continue;
       const double v = value - g.base;
@@ -164,6 +166,7 @@ void QVGraphDisplay::DrawIsoArea() {
   };
   std::vector<Node> nodes;
   std::vector<POINT> outline;
+  QVGPlotReader items(chart);
   for (int j = 0; j < (int)g.order.size(); ++j) {
     const int group = g.order[j];
     CurrentGroup = group;
@@ -175,7 +178,7 @@ void QVGraphDisplay::DrawIsoArea() {
     for (int u = 0; u < n; ++u) {
       double value = 0.0;
       // A null item leaves no gap: the roof joins its neighbours.
-      if (!GetPlotValue(chart->FindDataItem(FirstIndex + u, group), &value)) continue;
+      if (!GetPlotValue(items.Read(FirstIndex + u, group), &value)) continue;
       const double v = value - g.base;
       const double ix = (double)ToDevice(u * g.cw);
       const int iy = ToDevice(u * g.cv);

@@ -263,7 +263,7 @@ void QVGraphDisplay::DrawFreestyle() {
     BOOL started = FALSE;
     int px = 0, py = 0;
     for (int j = 0; j < count; ++j) {
-      QVGraphData* item = list->FindItem(FirstIndex + j);
+      QVGraphData* item = list->ViewItem(FirstIndex + j);
       double v = 0.0;
       if (!GetPlotValue(item, &v)) continue;
       const int x = ToDevice(L + j * s + s / 2);

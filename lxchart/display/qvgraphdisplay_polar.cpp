@@ -8,6 +8,7 @@
 
 #include "lxchart/components/qvgdecimalscale.h"
 #include "lxchart/components/qvglogscale.h"
+#include "lxchart/display/qvgplotreader.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
@@ -194,7 +195,7 @@ void QVGraphDisplay::CalcPolarRange() {
       const int count = std::clamp(chart->GetGroupSize(g, FALSE) - FirstIndex, 0, std::max(IndexCount, 0));
       for (int i = 0; i < count; ++i) {
         // A null magnitude is plotted with its stored value, so it counts.
-        QVGraphData* item = list->FindItem(FirstIndex + i);
+        QVGraphData* item = list->ViewItem(FirstIndex + i);
         if (!item) continue;
         const double v = item->GetValue(FALSE);
         if (std::isfinite(v)) Scale.Include(v);
@@ -258,6 +259,7 @@ void QVGraphDisplay::DrawPolar() {
   };
   std::vector<PolarPoint> points;
   std::vector<POINT> outline;
+  QVGPlotReader items(chart);
   for (int pair = 0; pair < GroupCount / 2; ++pair) {
     const int angleGroup = FirstGroup + 2 * pair, magnitudeGroup = angleGroup + 1;
     CurrentGroup = pair;
@@ -268,11 +270,12 @@ void QVGraphDisplay::DrawPolar() {
     points.clear();
     for (int k = 0; k < n; ++k) {
       const int i = FirstIndex + k;
-      QVGraphData* angleItem = angles->FindItem(i);
-      if (!angleItem || angleItem->IsNull()) continue;
-      const double theta = angleItem->GetValue(FALSE);
+      double theta = 0.0;
+      BOOL null = FALSE;
+      QVGraphData* angleItem = items.Hold(i, angleGroup, &theta, &null);
+      if (null) continue;
       // No magnitude, or one that is not a number: no point (nothing is created).
-      QVGraphData* magnitudeItem = magnitudes->FindItem(i);
+      QVGraphData* magnitudeItem = magnitudes->ViewItem(i);
       if (!std::isfinite(theta) || !magnitudeItem) continue;
       const double m = magnitudeItem->GetValue(log);
       if (std::isnan(m) || m == HUGE_VAL) continue;

@@ -15,7 +15,7 @@ constexpr double kEmptyRange = 2.220446e-16;
 
 // The item, or nullptr when it is missing or null.
 QVGraphData* ItemAt(QVGraph* chart, int index, int group) {
-  QVGraphData* item = chart->FindDataItem(index, group);
+  QVGraphData* item = chart->ReadDataItem(index, group);
   return item && !item->IsNull() ? item : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "lxchart/display/qvgplotreader.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/model/qvgraphdata.h"
 #include "lxchart/model/qvgraphdatalist.h"
@@ -38,7 +39,7 @@ void QVGraphDisplay::DrawWebAxes() {
   DrawRadialAxes(
       Scale, WebSpokes(IndexCount),
       [chart, first, this](int k) {
-        QVGraphData* item = chart ? chart->FindDataItem(first + k, 0) : nullptr;
+        QVGraphData* item = chart ? chart->ReadDataItem(first + k, 0) : nullptr;
         return item ? item->GetAnnotation(GetCountryCode()) : CString();
       },
       0.0);
@@ -65,6 +66,7 @@ void QVGraphDisplay::DrawWeb() {
   };
   std::vector<WebPoint> points;
   std::vector<POINT> outline;
+  QVGPlotReader items(chart);
   for (int g = FirstGroup; g <= LastGroup; ++g) {
     CurrentGroup = g;
     QVGraphDataList* list = chart->GetGroup(g, FALSE);
@@ -74,9 +76,10 @@ void QVGraphDisplay::DrawWeb() {
     points.clear();
     for (int j = 0; j < n; ++j) {
       // A null item is drawn with its stored value; one that is not a number is left out.
-      QVGraphData* item = list->FindItem(FirstIndex + j);
-      if (!item) continue;
-      const double v = item->GetValue(log);
+      double raw = 0.0;
+      BOOL null = FALSE;
+      QVGraphData* item = items.Hold(FirstIndex + j, g, &raw, &null);
+      const double v = log ? QVGraphData::LogOf(raw) : raw;
       if (!std::isfinite(v)) continue;
       // Below the axis minimum the point stays in the centre rather than
       // crossing it onto the opposite spoke.
