@@ -48,6 +48,15 @@ BEGIN_MESSAGE_MAP(ManagedWnd, CWnd)
   ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+const char kQuestion[] = R"(DIALOG 0, 0, 120, 40
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Question"
+FONT 8, "MS Sans Serif"
+BEGIN
+    DEFPUSHBUTTON "OK", IDOK, 35, 15, 50, 14
+END
+)";
+
 class WindowsUnderAManager : public UnderManagerTest {
 protected:
   // The X window that shows a platform window, found by its title anywhere under the root.
@@ -307,6 +316,43 @@ TEST_F(WindowsUnderAManager, TheManagerReadsTheTitleTheCloseProtocolAndTheOwner)
   EXPECT_EQ(std::string(list[0]), title);
   XFreeStringList(list);
   XFree(property.value);
+  owner.DestroyWindow();
+}
+
+TEST_F(WindowsUnderAManager, AModalDialogStandsForItsOwnerAndTheManagersCloseCancelsIt) {
+  ManagedWnd owner;
+  ::Window ownerId = Show(owner, "owner", CRect(60, 50, 460, 350));
+  ASSERT_NE(ownerId, 0u);
+  CDialog question;
+  question.InitModalIndirect(kQuestion, &owner);
+  ::Window dialogId = 0, transientFor = 0;
+  bool ownerEnabled = true, clicked = false;
+  int waits = 0;
+  SetMessageWaitHook([&] {
+    if (clicked || !question.m_hWnd) return;
+    if (++waits > 1000) {
+      question.EndDialog(IDABORT);
+      return;
+    }
+    CRect button;
+    dialogId = Named("Question");
+    if (dialogId && FrameOf(dialogId) != dialogId) button = CloseButton(FrameOf(dialogId));
+    if (button.IsRectEmpty()) {
+      // Come back until the manager has framed the dialog.
+      usleep(10000);
+      question.PostMessage(WM_NULL);
+      return;
+    }
+    XGetTransientForHint(probe, dialogId, &transientFor);
+    ownerEnabled = owner.IsWindowEnabled();
+    Click(button.CenterPoint());
+    clicked = true;
+  });
+  EXPECT_EQ(question.DoModal(), IDCANCEL) << "the manager's close did not cancel the dialog";
+  SetMessageWaitHook(nullptr);
+  EXPECT_EQ(transientFor, ownerId) << "the manager was not told whose dialog it is";
+  EXPECT_FALSE(ownerEnabled);
+  EXPECT_TRUE(owner.IsWindowEnabled());
   owner.DestroyWindow();
 }
 
