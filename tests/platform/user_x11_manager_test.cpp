@@ -5,7 +5,6 @@
 // (XTest) and the requests a pager would send.
 #include "x11_display_test.h"
 
-#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -59,45 +58,11 @@ END
 
 class WindowsUnderAManager : public UnderManagerTest {
 protected:
-  // The X window that shows a platform window, found by its title anywhere under the root.
-  ::Window Named(const char* title, ::Window under = 0) {
-    if (!under) under = DefaultRootWindow(probe);
-    ::Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    ::Window found = 0;
-    if (!XQueryTree(probe, under, &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-      char* name = nullptr;
-      if (XFetchName(probe, children[i], &name) && name) {
-        if (strcmp(name, title) == 0) found = children[i];
-        XFree(name);
-      }
-      if (!found) found = Named(title, children[i]);
-    }
-    XFree(children);
-    return found;
-  }
-  // The manager's frame around a window: its ancestor just below the root.
-  ::Window FrameOf(::Window id) {
-    for (;;) {
-      ::Window root, parent, *children = nullptr;
-      unsigned count = 0;
-      if (!XQueryTree(probe, id, &root, &parent, &children, &count)) return 0;
-      if (children) XFree(children);
-      if (parent == root) return id;
-      id = parent;
-    }
-  }
-  // A window's rectangle on the screen.
-  CRect OnScreen(::Window id) {
-    XWindowAttributes a;
-    int x = 0, y = 0;
-    ::Window child;
-    if (!XGetWindowAttributes(probe, id, &a) ||
-        !XTranslateCoordinates(probe, id, DefaultRootWindow(probe), 0, 0, &x, &y, &child))
-      return CRect();
-    return CRect(x, y, x + a.width, y + a.height);
-  }
+  ::Window Named(const char* title) { return x11test::FindNamed(probe, title); }
+  ::Window FrameOf(::Window id) { return x11test::FrameOf(probe, id); }
+  CRect OnScreen(::Window id) { return x11test::OnScreen(probe, id); }
+  CRect CloseButton(::Window frame) { return x11test::CloseButton(probe, frame); }
+  void Click(CPoint at) { x11test::FakeClick(probe, at); }
   // Shows the window and waits until the manager has framed it and its pixels are there.
   ::Window Show(ManagedWnd& wnd, const char* title, const CRect& rect, DWORD style = WS_OVERLAPPEDWINDOW) {
     EXPECT_TRUE(wnd.CreateEx(0, nullptr, title, style | WS_VISIBLE, rect, nullptr, 0));
@@ -110,34 +75,6 @@ protected:
              image.At(image.width - 1, image.height - 1) == 0xFFFF00;
     })) << "the manager never framed " << title;
     return id;
-  }
-  // A click of the first button at a screen point, through the server's input as a person's would be.
-  void Click(CPoint at) {
-    XTestFakeMotionEvent(probe, -1, at.x, at.y, 0);
-    XTestFakeButtonEvent(probe, 1, True, 0);
-    XTestFakeButtonEvent(probe, 1, False, 0);
-    XFlush(probe);
-  }
-  // The close button of the manager's title bar: the right-most square button drawn there.
-  CRect CloseButton(::Window frame) {
-    CRect best;
-    std::vector<::Window> open = {frame};
-    CRect title = OnScreen(frame);
-    while (!open.empty()) {
-      ::Window at = open.back(), root, parent, *children = nullptr;
-      open.pop_back();
-      unsigned count = 0;
-      if (!XQueryTree(probe, at, &root, &parent, &children, &count)) continue;
-      for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(probe, children[i], &a) || a.map_state != IsViewable) continue;
-        CRect r = OnScreen(children[i]);
-        if (r.Width() == r.Height() && r.Width() >= 8 && r.bottom < title.top + 30 && r.left > best.left) best = r;
-        open.push_back(children[i]);
-      }
-      XFree(children);
-    }
-    return best;
   }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/gdi/pngwriter.h"
 #include "platform/user/paint.h"
 #include "user_testing.h"
+#include "x11_manager.h"
 #include "x11_server.h"
 
 class OnDisplayTest : public UserTest {

@@ -81,68 +81,27 @@ private:
   std::string m_name;
 };
 
-// A window manager (openbox) on a server, started before any window is
-// shown, with the configuration its package installs (not the user's own).
-class WindowManager {
-public:
-  static constexpr const char* kProgram = "openbox";
-
-  bool Start(const std::string& display) {
-    std::string program = FindProgram(kProgram);
-    if (program.empty()) return false;
-    std::string env = "DISPLAY=" + display;
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e)
-      if (strncmp(*e, "DISPLAY=", 8) != 0) envp.push_back(*e);
-    envp.push_back(env.data());
-    envp.push_back(nullptr);
-    std::vector<const char*> argv = {program.c_str(), "--sm-disable"};
-    const char* config = "/etc/xdg/openbox/rc.xml";
-    if (access(config, R_OK) == 0) argv.insert(argv.end(), {"--config-file", config});
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
+// Starts a program (argv[0], a path) with $DISPLAY naming a server; -1 when
+// it cannot start. A quiet one's output goes nowhere.
+inline pid_t SpawnOnDisplay(const std::string& display, std::vector<const char*> argv, bool quiet = false) {
+  std::string env = "DISPLAY=" + display;
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e)
+    if (strncmp(*e, "DISPLAY=", 8) != 0) envp.push_back(*e);
+  envp.push_back(env.data());
+  envp.push_back(nullptr);
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv.data()), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
-    return WaitUntilRunning(display);
   }
-  ~WindowManager() {
-    if (m_pid > 0) {
-      kill(m_pid, SIGTERM);
-      waitpid(m_pid, nullptr, 0);
-    }
-  }
-
-private:
-  // It runs once it owns the screen's manager selection, and it is ready once
-  // it frames a window (map requests that reach it while it starts are lost,
-  // so the test window asks again until it is framed).
-  static bool WaitUntilRunning(const std::string& name) {
-    Display* display = XOpenDisplay(name.c_str());
-    if (!display) return false;
-    Atom selection = XInternAtom(display, "WM_S0", False);
-    ::Window root = DefaultRootWindow(display);
-    ::Window test = XCreateSimpleWindow(display, root, 0, 0, 8, 8, 0, 0, 0);
-    XSelectInput(display, test, StructureNotifyMask);
-    bool framed = false;
-    for (int i = 0; i < 500 && !framed; ++i) {
-      XEvent ev;
-      while (XCheckTypedWindowEvent(display, test, ReparentNotify, &ev)) framed = framed || ev.xreparent.parent != root;
-      if (framed) break;
-      if (i % 10 == 0 && XGetSelectionOwner(display, selection) != 0) XMapWindow(display, test);
-      XFlush(display);
-      usleep(10000);
-    }
-    XDestroyWindow(display, test);
-    XCloseDisplay(display);
-    return framed;
-  }
-
-  pid_t m_pid = -1;
-};
+  pid_t pid = -1;
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
 
 // The mapped top-level X window at a screen rectangle; 0 when there is none.
 inline ::Window FindWindowAt(Display* display, int x, int y, unsigned width, unsigned height) {

@@ -58,14 +58,8 @@ protected:
   }
 
   void StartViewer(const char* file = nullptr) {
-    std::string env = "DISPLAY=" + server.Name();
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e)
-      if (strncmp(*e, "DISPLAY=", 8) != 0) envp.push_back(*e);
-    envp.push_back(env.data());
-    envp.push_back(nullptr);
-    const char* argv[] = {LXCHART_VIEWER, file, nullptr};
-    ASSERT_EQ(posix_spawn(&viewer, LXCHART_VIEWER, nullptr, nullptr, const_cast<char**>(argv), envp.data()), 0);
+    viewer = x11test::SpawnOnDisplay(server.Name(), {LXCHART_VIEWER, file});
+    ASSERT_GT(viewer, 0);
   }
 
   std::vector<TopWindow> Windows() {
