@@ -1,12 +1,12 @@
 // The X11 back-end against an X server the test starts itself (Xvfb); the
 // test is skipped where Xvfb is not installed.
-#include "user_testing.h"
-#include "x11_server.h"
+#include "x11_display_test.h"
 
 namespace {
 
 using x11test::FindWindowAt;
 using x11test::PumpUntil;
+using x11test::ServerImage;
 using x11test::VirtualServer;
 
 const COLORREF kBlue = RGB(0, 0, 255), kYellow = RGB(255, 255, 0);
@@ -144,5 +144,55 @@ TEST_F(UserDisplay, MessageBoxesAreWindowsThereAndGoToStandardErrorHeadless) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Charts: Save the chart?\n");
   SetMessageBoxHandler(previous);
 }
+
+// Colours of a window's surface, one band each.
+const COLORREF kBands[] = {RGB(255, 0, 0),     RGB(0, 128, 0),     RGB(0, 0, 255),   RGB(255, 255, 255),
+                           RGB(0, 0, 0),       RGB(212, 208, 200), RGB(255, 255, 223), RGB(128, 128, 128)};
+
+class BandsWnd : public LogWnd {
+protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    for (int i = 0; i < (int)std::size(kBands); ++i) dc.FillSolidRect(10 * i, 0, 10, 40, kBands[i]);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BandsWnd, LogWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// Screens of 8 and 16 bits (Xvfb's and xvfb-run's defaults among them)
+// show each colour as the nearest one they have, not garbled or black.
+class ScreenDepths : public OnDisplayTest, public ::testing::WithParamInterface<const char*> {
+protected:
+  ScreenDepths() { screen = GetParam(); }
+};
+
+TEST_P(ScreenDepths, SurfaceColoursReachTheScreenAsNearAsItsPixelsGo) {
+  BandsWnd wnd;
+  ASSERT_TRUE(wnd.CreatePopup(CRect(50, 40, 50 + 10 * (int)std::size(kBands), 80)));
+  wnd.UpdateWindow();
+  ServerImage image = Presented(&wnd);
+  Save(image, "bands.png");
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(probe, ServerWindow(&wnd), &a));
+  if (a.visual != DefaultVisual(probe, DefaultScreen(probe))) {
+    EXPECT_TRUE(a.map_installed) << "the screen shows the window through another colormap";
+  }
+  ASSERT_EQ(image.width, 10 * (int)std::size(kBands));
+  for (int i = 0; i < (int)std::size(kBands); ++i) {
+    const COLORREF c = kBands[i];
+    const unsigned long rgb = ((unsigned long)GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    const unsigned long shown = image.AsShown(rgb);
+    EXPECT_EQ(image.Count(10 * i, 0, 10 * i + 10, 40, shown), 400) << std::hex << rgb << " shown as " << shown;
+    // Each channel lands within half a step of the screen's pixels (two bits of blue on 8 bits).
+    for (int shift : {16, 8, 0})
+      EXPECT_NEAR((int)((shown >> shift) & 0xFF), (int)((rgb >> shift) & 0xFF), 43) << std::hex << rgb;
+  }
+  wnd.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenDepths, ::testing::Values("640x480x8", "640x480x16", "640x480x24"));
 
 }  // namespace

@@ -52,7 +52,10 @@ protected:
         for (unsigned long& c : surface.px) c &= 0xFFFFFF;
       }
       if (capture) DeleteObject(capture);
-      if (shown.Read(probe, ServerWindow(wnd)) && shown.px == surface.px) return shown;
+      if (shown.Read(probe, ServerWindow(wnd)) && shown.px.size() == surface.px.size()) {
+        for (unsigned long& c : surface.px) c = shown.AsShown(c);
+        if (shown.px == surface.px) return shown;
+      }
       usleep(10000);
     }
     ADD_FAILURE() << "the server never showed what the window's surface holds";

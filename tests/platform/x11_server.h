@@ -124,6 +124,7 @@ inline ::Window FindWindowAt(Display* display, int x, int y, unsigned width, uns
 struct ServerImage {
   int width = 0, height = 0;
   std::vector<unsigned long> px;
+  unsigned long masks[3] = {0xFF0000, 0x00FF00, 0x0000FF};  // of the window's visual
 
   bool Read(Display* display, ::Window window) {
     XWindowAttributes a;
@@ -132,11 +133,34 @@ struct ServerImage {
     if (!image) return false;
     width = a.width;
     height = a.height;
+    masks[0] = a.visual->red_mask;
+    masks[1] = a.visual->green_mask;
+    masks[2] = a.visual->blue_mask;
     px.resize((size_t)width * height);
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) px[(size_t)y * width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+      for (int x = 0; x < width; ++x) px[(size_t)y * width + x] = Colour(XGetPixel(image, x, y));
     XDestroyImage(image);
     return true;
+  }
+  // The colour of a pixel of the window's visual.
+  unsigned long Colour(unsigned long pixel) const {
+    unsigned long rgb = 0;
+    for (unsigned long mask : masks) {
+      const int shift = mask ? __builtin_ctzl(mask) : 0;
+      const unsigned long top = mask >> shift;
+      rgb = (rgb << 8) | (top ? (((pixel & mask) >> shift) * 255 + top / 2) / top : 0);
+    }
+    return rgb;
+  }
+  // How the window's visual shows a colour: the nearest of its pixels.
+  unsigned long AsShown(unsigned long rgb) const {
+    unsigned long pixel = 0;
+    for (int i = 0; i < 3; ++i) {
+      const unsigned long mask = masks[i], c = (rgb >> (16 - 8 * i)) & 0xFF;
+      const int shift = mask ? __builtin_ctzl(mask) : 0;
+      pixel |= (((c * (mask >> shift) + 127) / 255) << shift) & mask;
+    }
+    return Colour(pixel);
   }
   unsigned long At(int x, int y) const {
     return x >= 0 && y >= 0 && x < width && y < height ? px[(size_t)y * width + x] : 0xFFFFFFFFul;

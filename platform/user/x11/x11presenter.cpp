@@ -25,6 +25,7 @@
 #include <X11/keysym.h>
 
 #include "platform/user/x11/x11manager.h"
+#include "platform/user/x11/x11pixels.h"
 
 namespace {
 
@@ -91,21 +92,11 @@ public:
     m_root = RootWindow(display, m_screen);
     m_protocols = XInternAtom(display, "WM_PROTOCOLS", 0);
     m_deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", 0);
-    XVisualInfo want{};
-    want.screen = m_screen;
-    want.depth = 24;
-    want.c_class = TrueColor;
-    int count = 0;
-    XVisualInfo* found = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask | VisualClassMask, &want, &count);
-    if (found && count > 0) {
-      m_visual = found[0].visual;
-      m_depth = found[0].depth;
-    } else {
-      m_visual = DefaultVisual(display, m_screen);
-      m_depth = DefaultDepth(display, m_screen);
-    }
-    if (found) XFree(found);
-    m_colormap = XCreateColormap(display, m_root, m_visual, AllocNone);
+    m_format = lxuser::x11::ChoosePixelFormat(display, m_screen);
+    m_colormap = XCreateColormap(display, m_root, m_format.visual, AllocNone);
+    // A screen of a palette (8 bits) shows its pixels through the installed
+    // colormap: the windows' true-colour one has to be it.
+    if (m_format.visual != DefaultVisual(display, m_screen)) XInstallColormap(display, m_colormap);
     lxuser::SetScreenSize(DisplayWidth(display, m_screen), DisplayHeight(display, m_screen));
   }
 
@@ -207,7 +198,7 @@ private:
     XSetWindowAttributes attributes{};
     attributes.colormap = m_colormap;
     attributes.border_pixel = 0;
-    attributes.background_pixel = 0xFFFFFF;
+    attributes.background_pixel = m_format.Pixel(0xFFFFFF);
     // Pop-ups (tips, menus, dialogs without a caption) are placed exactly where the window system puts them.
     attributes.override_redirect = (w.style & WS_POPUP) && (w.style & WS_CAPTION) != WS_CAPTION;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
@@ -219,7 +210,7 @@ private:
     if (shown.managed && lxuser::x11::ManagerRuns(m_display, m_screen)) shown.insets = lxuser::x11::DecorationInsets(w);
     CRect placed = Placement(shown);
     shown.id = XCreateWindow(m_display, m_root, placed.left, placed.top, (unsigned)placed.Width(),
-                             (unsigned)placed.Height(), 0, m_depth, InputOutput, m_visual,
+                             (unsigned)placed.Height(), 0, m_format.depth, InputOutput, m_format.visual,
                              CWColormap | CWBorderPixel | CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
     if (shown.managed) {
       auto owner = m_windows.find(w.owner);
@@ -245,14 +236,12 @@ private:
     if (area.IsRectEmpty()) return;
     std::vector<uint32_t> pixels((size_t)bm.bmWidth * bm.bmHeight);
     GetBitmapBits(surface, (LONG)(pixels.size() * 4), pixels.data());
-    XImage* image = XCreateImage(m_display, m_visual, (unsigned)m_depth, ZPixmap, 0, (char*)pixels.data(),
-                                 (unsigned)bm.bmWidth, (unsigned)bm.bmHeight, 32, bm.bmWidth * 4);
+    XImage* image = lxuser::x11::MakeImage(m_display, m_format, pixels.data(), bm.bmWidth, area);
     if (!image) return;
     GC gc = XCreateGC(m_display, shown.id, 0, nullptr);
-    XPutImage(m_display, shown.id, gc, image, area.left, area.top, area.left - shown.insets.left,
-              area.top - shown.insets.top, (unsigned)area.Width(), (unsigned)area.Height());
+    XPutImage(m_display, shown.id, gc, image, 0, 0, area.left - shown.insets.left, area.top - shown.insets.top,
+              (unsigned)area.Width(), (unsigned)area.Height());
     XFreeGC(m_display, gc);
-    image->data = nullptr;  // the pixels belong to the vector
     XDestroyImage(image);
   }
 
@@ -339,8 +328,7 @@ private:
   Display* m_display;
   int m_screen = 0;
   ::Window m_root = 0;
-  Visual* m_visual = nullptr;
-  int m_depth = 24;
+  lxuser::x11::PixelFormat m_format;
   Colormap m_colormap = 0;
   Atom m_protocols = 0;
   Atom m_deleteWindow = 0;

@@ -190,7 +190,7 @@ TEST_F(ChartViewOnDisplay, AValueTipShowsItsPaleFillItsFrameAndItsText) {
     ASSERT_GT(h, 8) << what;
     EXPECT_EQ(image.Count(0, 0, w, 1, black) + image.Count(0, h - 1, w, h, black), 2 * w) << what << ": frame";
     EXPECT_EQ(image.Count(0, 0, 1, h, black) + image.Count(w - 1, 0, w, h, black), 2 * h) << what << ": frame";
-    EXPECT_GT(image.Count(1, 1, w - 1, h - 1, pale), (w - 2) * (h - 2) / 2) << what << ": fill";
+    EXPECT_GT(image.Count(1, 1, w - 1, h - 1, image.AsShown(pale)), (w - 2) * (h - 2) / 2) << what << ": fill";
     // The text: dark pixels inside, spread over most of the width.
     int left = w, right = 0, dark = 0;
     for (int y = 1; y < h - 1; ++y)
