@@ -49,9 +49,9 @@ Region LogicalRect(Device& d, int l, int t, int r, int b) {
   return Region::FromRect(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y));
 }
 
-Region PathRegion(Device& d) {
+Region PathRegion(Device& d, const RECT* box = nullptr) {
   std::vector<Figure> figs = d.path.figures;
-  return FiguresToRegion(figs, d.st.polyFill == WINDING);
+  return FiguresToRegion(figs, d.st.polyFill == WINDING, box);
 }
 
 void ClearPath(Device& d) { d.path = PathData(); }
@@ -233,7 +233,12 @@ BOOL SelectClipPath(HDC hdc, int mode) {
   auto d = GetDevice(hdc);
   if (!d || !d->path.ready || mode < RGN_AND || mode > RGN_COPY) return FALSE;
   Record(*d, "SelectClipPath", {mode}, {});
-  Region r = PathRegion(*d);
+  // Combined by AND, nothing of the path outside the present clip remains, so
+  // only that part is scanned: a path far larger than the device costs no
+  // more than the device.
+  RECT box = {};
+  if (mode == RGN_AND) (d->st.hasClip ? d->st.clip : DeviceBounds(*d)).Bounds(box.left, box.top, box.right, box.bottom);
+  Region r = PathRegion(*d, mode == RGN_AND ? &box : nullptr);
   ClearPath(*d);
   return CombineClip(*d, &r, mode) != ERROR;
 }

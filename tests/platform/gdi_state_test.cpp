@@ -218,6 +218,28 @@ TEST(GdiClip, SelectClipPathAndIntersectsWithARectanglePath) {
   EXPECT_EQ(s.Count([](COLORREF c) { return c == RGB(255, 0, 0); }), 100);
 }
 
+// A path reaching millions of pixels past the device, ANDed, clips as its
+// part inside the device does.
+TEST(GdiClip, AClipPathFarBeyondTheDeviceClipsAsItsPartInside) {
+  MemorySurface s;
+  s.dc.BeginPath();
+  s.dc.MoveTo(-4000000, -4000000);
+  s.dc.LineTo(4000000, 4000000);
+  s.dc.LineTo(-4000000, 4000000);
+  s.dc.CloseFigure();
+  s.dc.EndPath();
+  ASSERT_TRUE(s.dc.SelectClipPath(RGN_AND));
+  CRect box;
+  EXPECT_EQ(s.dc.GetClipBox(&box), COMPLEXREGION);
+  EXPECT_EQ(box, CRect(0, 1, 63, 64));
+  CBrush red(kRed);
+  s.dc.FillRect(CRect(0, 0, 64, 64), &red);
+  // Below the diagonal: the pixels with x < y.
+  EXPECT_EQ(s.Count([](COLORREF c) { return c == RGB(255, 0, 0); }), 64 * 63 / 2);
+  EXPECT_EQ(s.At(10, 11), kRed);
+  EXPECT_EQ(s.At(11, 11), CLR_INVALID);
+}
+
 TEST(GdiClip, ExcludeAndOffset) {
   MemorySurface s;
   s.dc.ExcludeClipRect(10, 10, 20, 20);

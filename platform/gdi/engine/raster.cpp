@@ -219,9 +219,16 @@ void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, 
               [&](int y, int x0, int x1) { FillSpan(t, p, y, x0, x1, hint); });
 }
 
-Region FiguresToRegion(const std::vector<Figure>& figures, bool winding) {
+Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const RECT* box) {
   // Regions live well inside the coordinate range; beyond it they are cut.
   constexpr int kLimit = 1 << 22;
+  RECT cut = {-kLimit, -kLimit, kLimit, kLimit};
+  if (box) {
+    cut.left = std::clamp<LONG>(box->left, -kLimit, kLimit);
+    cut.top = std::clamp<LONG>(box->top, -kLimit, kLimit);
+    cut.right = std::clamp<LONG>(box->right, cut.left, kLimit);
+    cut.bottom = std::clamp<LONG>(box->bottom, cut.top, kLimit);
+  }
   Region r;
   int rowY = INT_MIN;
   std::vector<int> row;
@@ -229,7 +236,7 @@ Region FiguresToRegion(const std::vector<Figure>& figures, bool winding) {
     if (rowY != INT_MIN && !row.empty()) r.Append(rowY, rowY + 1, std::move(row));
     row.clear();
   };
-  ScanFigures(figures, winding, -kLimit, kLimit, -kLimit, kLimit, [&](int y, int x0, int x1) {
+  ScanFigures(figures, winding, cut.top, cut.bottom, cut.left, cut.right, [&](int y, int x0, int x1) {
     if (y != rowY) {
       flush();
       rowY = y;

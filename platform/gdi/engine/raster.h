@@ -71,7 +71,8 @@ void FillRegion(Target& t, const Paint& p, const Region& rgn);
 void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, int yLimit1, int xLimit0,
                  int xLimit1, const std::function<void(int y, int x0, int x1)>& span);
 void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, bool winding);
-Region FiguresToRegion(const std::vector<Figure>& figures, bool winding);
+// The region the figures cover; with a box, only its part inside the box.
+Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const RECT* box = nullptr);
 
 // One-pixel lines by the midpoint rule, without their end point. Where the
 // ideal line passes exactly half-way between two pixels the smaller minor
