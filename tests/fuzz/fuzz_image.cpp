@@ -3,7 +3,7 @@
 // turned into a bitmap and written again. An image that loads is also used
 // as a chart background's image-file fill (fill code 7, the file read by the
 // component's own LoadImageFile) and drawn on a 160 x 120 bitmap, stretched
-// when the input's size is odd.
+// when the input's size is odd. Images are held to 4 million pixels.
 #include "fuzz_common.h"
 
 #if defined(FUZZ_BMP)
@@ -16,6 +16,12 @@ using Image = CJpegImage;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InitOnce();
+  // Under the sanitizers a pixel costs a hundred times what it costs in a
+  // release build, and a few hundred bytes may declare tens of millions of
+  // them (an arithmetic-coded JPEG legally decodes that much from almost no
+  // data): such an image would outlast the fuzzer's timeout while exercising
+  // nothing a smaller one does not. Past the limit the refusal is the same.
+  CImageObject::SetMaxPixels(1 << 22);
   Image image;
   BOOL ok = FALSE;
   try {

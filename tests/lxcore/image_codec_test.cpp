@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "lxcore/lxcore.h"
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstdio>
+#include <jpeglib.h>
 
 namespace {
 
@@ -53,6 +56,41 @@ void Paint(CImageObject& image) {
   ASSERT_TRUE(image.Create(5, 3));
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) image.SetPixel(x, y, RGB(40 * x + 10, 100 * y + 5, 200 - 30 * x));
+}
+
+// A progressive grey 8 x 8 file, a column of each grey level, in which each
+// coefficient has scans of its own, refined a bit at a time from point
+// transform al: 64 * (al + 1) scans, a script libjpeg accepts.
+std::vector<BYTE> ProgressiveJpeg(int al) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = 8;
+  info.image_height = 8;
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  std::vector<jpeg_scan_info> scans;
+  for (int k = 0; k < 64; ++k)
+    for (int a = al; a >= 0; --a) scans.push_back(jpeg_scan_info{1, {0, 0, 0, 0}, k, k, a == al ? 0 : a + 1, a});
+  info.scan_info = scans.data();
+  info.num_scans = (int)scans.size();
+  jpeg_start_compress(&info, TRUE);
+  BYTE row[8];
+  for (int x = 0; x < 8; ++x) row[x] = (BYTE)(x * 32);
+  for (int y = 0; y < 8; ++y) {
+    JSAMPROW r = row;
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<BYTE> file(out, out + size);
+  free(out);
+  return file;
 }
 
 std::string TempPath(const char* name) {
@@ -225,6 +263,23 @@ TEST(JpegImage, WritesAndReadsBackCloseToTheOriginal) {
     EXPECT_NEAR(GetBValue(got), GetBValue(p.color), 12) << p.x << "," << p.y;
   }
   std::filesystem::remove(path);
+}
+
+TEST(JpegImage, AFileOfMoreThan500ScansIsRefused) {
+  // 448 scans load, grey as grey; 512 scans are refused before they are all decoded.
+  const std::vector<BYTE> many = ProgressiveJpeg(6), tooMany = ProgressiveJpeg(7);
+  CJpegImage image;
+  ASSERT_TRUE(image.LoadFromBytes(many.data(), many.size()));
+  ASSERT_EQ(image.GetWidth(), 8);
+  for (int x = 0; x < 8; ++x) {
+    const COLORREF got = image.GetPixel(x, 4);
+    EXPECT_EQ(got >> 24, 0u) << x;
+    EXPECT_EQ(GetRValue(got), GetGValue(got)) << x;
+    EXPECT_EQ(GetRValue(got), GetBValue(got)) << x;
+    EXPECT_NEAR(GetRValue(got), x * 32, 8) << x;
+  }
+  EXPECT_FALSE(image.LoadFromBytes(tooMany.data(), tooMany.size()));
+  EXPECT_TRUE(image.IsEmpty());
 }
 
 TEST(JpegImage, DamagedFilesFailCleanly) {
