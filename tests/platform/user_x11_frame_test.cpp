@@ -1,5 +1,6 @@
 // Top-level windows on an X display without a window manager: the caption's
-// close button closes the window, and a frame whose modal dialog has closed
+// close button closes the window, the server's answers to moves keep the
+// window where it was last put, and a frame whose modal dialog has closed
 // passes the keys of the display on to its view again.
 #include "x11_display_test.h"
 
@@ -29,6 +30,20 @@ protected:
 IMPLEMENT_DYNCREATE(KeyView, CView)
 BEGIN_MESSAGE_MAP(KeyView, CView)
   ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+// Notes where the window system says the window went.
+class PlacedWnd : public CWnd {
+public:
+  std::vector<CPoint> moves;
+
+protected:
+  afx_msg void OnMove(int x, int y) { moves.push_back(CPoint(x, y)); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PlacedWnd, CWnd)
+  ON_WM_MOVE()
 END_MESSAGE_MAP()
 
 const char kQuestion[] = R"(DIALOG 0, 0, 120, 40
@@ -86,6 +101,24 @@ TEST_F(FramesOnDisplay, TheCaptionsCloseButtonClosesTheWindow) {
   Click(id, centre);
   EXPECT_TRUE(PumpUntil([&] { return wnd.m_hWnd == nullptr; })) << "the window did not close";
   EXPECT_NE(wnd.Joined().find("destroy"), std::string::npos);
+}
+
+TEST_F(FramesOnDisplay, TheServersAnswerToAnEarlierMoveDoesNotUndoTheLast) {
+  PlacedWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "placed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 30, 340, 230), nullptr, 0));
+  ASSERT_NE(Shown(&wnd), 0u);
+  wnd.moves.clear();
+  wnd.MoveWindow(60, 50, 300, 200);
+  wnd.MoveWindow(80, 70, 320, 220);
+  x11test::PumpFor(300);
+  CRect window;
+  wnd.GetWindowRect(&window);
+  EXPECT_EQ(window, CRect(80, 70, 400, 290));
+  CPoint client(0, 0);
+  wnd.ClientToScreen(&client);
+  EXPECT_EQ(wnd.moves, (std::vector<CPoint>{client - CPoint(20, 20), client})) << wnd.moves.size() << " moves";
+  EXPECT_NE(Shown(&wnd), 0u) << "the X window is not where the window is";
+  wnd.DestroyWindow();
 }
 
 TEST_F(FramesOnDisplay, KeysReachTheViewAgainAfterAModalDialogCloses) {

@@ -201,6 +201,38 @@ TEST_F(WindowsUnderAManager, TheManagersMoveAndResizeReachTheWindow) {
   wnd.DestroyWindow();
 }
 
+TEST_F(WindowsUnderAManager, TheWindowSystemsOwnMovePutsTheClientAreaWhereItSays) {
+  ManagedWnd wnd;
+  ::Window id = Show(wnd, "moving", CRect(60, 50, 360, 250));
+  ASSERT_NE(id, 0u);
+  wnd.log.clear();
+  wnd.MoveWindow(150, 100, 320, 240);
+  CRect client;
+  wnd.GetClientRect(&client);
+  wnd.ClientToScreen(&client);
+  EXPECT_TRUE(PumpUntil([&] { return OnScreen(id) == client; })) << "the manager put the window elsewhere";
+  // The manager's answer changes nothing: no second move or size.
+  PumpFor(300);
+  CRect window;
+  wnd.GetWindowRect(&window);
+  EXPECT_EQ(window, CRect(150, 100, 470, 340));
+  std::string seen;
+  for (const std::string& line : wnd.log) seen += (seen.empty() ? "" : ", ") + line;
+  EXPECT_EQ(seen, "size " + std::to_string(client.Width()) + "," + std::to_string(client.Height()) + ", move " +
+                      std::to_string(client.left) + "," + std::to_string(client.top));
+
+  // Two moves at once: the manager's answer to the first does not undo the second.
+  wnd.MoveWindow(40, 30, 300, 200);
+  wnd.MoveWindow(200, 150, 340, 260);
+  PumpFor(500);
+  wnd.GetWindowRect(&window);
+  EXPECT_EQ(window, CRect(200, 150, 540, 410));
+  wnd.GetClientRect(&client);
+  wnd.ClientToScreen(&client);
+  EXPECT_EQ(OnScreen(id), client);
+  wnd.DestroyWindow();
+}
+
 TEST_F(WindowsUnderAManager, TheManagerReadsTheTitleTheCloseProtocolAndTheOwner) {
   ManagedWnd owner;
   ::Window ownerId = Show(owner, "owner", CRect(60, 50, 360, 250));
