@@ -1,6 +1,7 @@
 #pragma once
 // A test on an X server of its own, with the platform showing its windows
 // there and a second connection that reads back what the server holds.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,15 +64,16 @@ protected:
     return shown;
   }
   // Keeps a picture in the test output folder for people to look at.
-  void Save(const x11test::ServerImage& image, const std::string& name) {
+  void Save(const x11test::ServerImage& image, const std::string& file) {
     const char* dir = std::getenv("LXCHART_TEST_OUTPUT");
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().c_str()) /
-                                   (std::string(test->test_suite_name()) + "." + test->name());
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // the instances of parameterised tests
+    std::filesystem::path folder = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().c_str()) / name;
     std::filesystem::create_directories(folder);
     std::vector<DWORD> px(image.px.begin(), image.px.end());
     HBITMAP bitmap = CreateBitmap(image.width, image.height, 1, 32, px.data());
-    LxSaveBitmapPng(bitmap, (folder / name).c_str());
+    LxSaveBitmapPng(bitmap, (folder / file).c_str());
     DeleteObject(bitmap);
   }
 
