@@ -69,18 +69,7 @@ protected:
   }
   // A press and release of the first button, sent to the X window at a point of it.
   void Click(::Window id, CPoint at) {
-    for (int type : {ButtonPress, ButtonRelease}) {
-      XEvent ev{};
-      ev.xbutton.type = type;
-      ev.xbutton.window = id;
-      ev.xbutton.root = DefaultRootWindow(probe);
-      ev.xbutton.x = at.x;
-      ev.xbutton.y = at.y;
-      ev.xbutton.button = Button1;
-      ev.xbutton.same_screen = True;
-      XSendEvent(probe, id, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
-    }
-    XFlush(probe);
+    for (bool press : {true, false}) x11test::SendButton(probe, id, at.x, at.y, 0, 0, press);
   }
 };
 
@@ -143,14 +132,7 @@ TEST_F(FramesOnDisplay, KeysReachTheViewAgainAfterAModalDialogCloses) {
   EXPECT_EQ(question.DoModal(), IDOK);
   SetMessageWaitHook(nullptr);
 
-  XEvent ev{};
-  ev.xkey.type = KeyPress;
-  ev.xkey.window = id;
-  ev.xkey.root = DefaultRootWindow(probe);
-  ev.xkey.keycode = XKeysymToKeycode(probe, XK_a);
-  ev.xkey.same_screen = True;
-  XSendEvent(probe, id, False, KeyPressMask, &ev);
-  XFlush(probe);
+  x11test::SendKey(probe, id, XK_a, true);
   EXPECT_TRUE(PumpUntil([&] { return !view->keys.empty(); })) << "the key never reached the view";
   if (!view->keys.empty()) {
     EXPECT_EQ(view->keys[0], (UINT)'A');

@@ -120,6 +120,35 @@ inline ::Window FindWindowAt(Display* display, int x, int y, unsigned width, uns
   return found;
 }
 
+// A press or release of the first mouse button sent to an X window, at a
+// point of the window and of the screen.
+inline void SendButton(Display* display, ::Window to, int x, int y, int rootX, int rootY, bool press) {
+  XEvent ev{};
+  ev.xbutton.type = press ? ButtonPress : ButtonRelease;
+  ev.xbutton.window = to;
+  ev.xbutton.root = DefaultRootWindow(display);
+  ev.xbutton.x = x;
+  ev.xbutton.y = y;
+  ev.xbutton.x_root = rootX;
+  ev.xbutton.y_root = rootY;
+  ev.xbutton.button = Button1;
+  ev.xbutton.same_screen = True;
+  XSendEvent(display, to, False, press ? ButtonPressMask : ButtonReleaseMask, &ev);
+  XFlush(display);
+}
+
+// A key's press or release sent to an X window.
+inline void SendKey(Display* display, ::Window to, KeySym key, bool press) {
+  XEvent ev{};
+  ev.xkey.type = press ? KeyPress : KeyRelease;
+  ev.xkey.window = to;
+  ev.xkey.root = DefaultRootWindow(display);
+  ev.xkey.keycode = XKeysymToKeycode(display, key);
+  ev.xkey.same_screen = True;
+  XSendEvent(display, to, False, press ? KeyPressMask : KeyReleaseMask, &ev);
+  XFlush(display);
+}
+
 // A window's pixels as the X server holds them, 0xRRGGBB, window coordinates.
 struct ServerImage {
   int width = 0, height = 0;

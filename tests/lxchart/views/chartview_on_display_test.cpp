@@ -2,6 +2,7 @@
 // drive it: the value tip, the zoom question and the Chart Explorer read
 // back from the server, and keys reach the view once a dialog has closed.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,33 +106,25 @@ protected:
       return at == screen;
     });
   }
-  void SendButton(::Window to, CWnd* wnd, CPoint screen, bool press) {
+  // A press or release at a screen point, sent to the frame's X window.
+  void SendButton(CPoint screen, bool press) {
     CRect r;
-    wnd->GetWindowRect(&r);
-    XEvent ev{};
-    ev.xbutton.type = press ? ButtonPress : ButtonRelease;
-    ev.xbutton.window = to;
-    ev.xbutton.root = DefaultRootWindow(probe);
-    ev.xbutton.x = screen.x - r.left;
-    ev.xbutton.y = screen.y - r.top;
-    ev.xbutton.x_root = screen.x;
-    ev.xbutton.y_root = screen.y;
-    ev.xbutton.button = Button1;
-    ev.xbutton.same_screen = True;
-    XSendEvent(probe, to, False, press ? ButtonPressMask : ButtonReleaseMask, &ev);
-    XFlush(probe);
+    frame->GetWindowRect(&r);
+    x11test::SendButton(probe, shownFrame, screen.x - r.left, screen.y - r.top, screen.x, screen.y, press);
   }
   void SendKey(::Window to, KeySym key) {
-    for (int type : {KeyPress, KeyRelease}) {
-      XEvent ev{};
-      ev.xkey.type = type;
-      ev.xkey.window = to;
-      ev.xkey.root = DefaultRootWindow(probe);
-      ev.xkey.keycode = XKeysymToKeycode(probe, key);
-      ev.xkey.same_screen = True;
-      XSendEvent(probe, to, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &ev);
-    }
-    XFlush(probe);
+    for (bool press : {true, false}) x11test::SendKey(probe, to, key, press);
+  }
+  // Runs a check once for each dialog that comes up over the frame, from
+  // the dialog's modal loop; the check ends the dialog.
+  void OnEachDialog(std::function<void(CWnd*)> check) {
+    SetMessageWaitHook([this, check] {
+      CWnd* dialog = CWnd::GetActiveWindow();
+      if (!dialog || dialog == frame || std::find(dialogs.begin(), dialogs.end(), dialog->m_hWnd) != dialogs.end())
+        return;
+      dialogs.push_back(dialog->m_hWnd);
+      check(dialog);
+    });
   }
   // A key sent to the frame's X window reaches the view.
   void ExpectKeysReachTheView() {
@@ -167,6 +160,7 @@ protected:
   CFrameWnd* frame = nullptr;
   QVGraphDisplay* display = nullptr;
   ::Window shownFrame = 0;
+  std::vector<HWND> dialogs;  // those OnEachDialog has seen
 };
 
 // The tip window is made at no size, sized to its text and shown; shown
@@ -211,11 +205,7 @@ TEST_F(ChartViewOnDisplay, TheZoomQuestionShowsItsControlsAndKeysReachTheViewAft
   CPoint from(plot.left + plot.Width() / 8, plot.top + 3), to(plot.left + plot.Width() * 5 / 8, plot.top + 3);
   view->ClientToScreen(&from);
   view->ClientToScreen(&to);
-  std::vector<HWND> asked;
-  SetMessageWaitHook([&] {
-    CWnd* dialog = CWnd::GetActiveWindow();
-    if (!dialog || dialog == frame || std::find(asked.begin(), asked.end(), dialog->m_hWnd) != asked.end()) return;
-    asked.push_back(dialog->m_hWnd);
+  OnEachDialog([&](CWnd* dialog) {
     ServerImage image = Presented(dialog);
     Save(image, "zoom question.png");
     ExpectControlsDrawn(dialog, image);
@@ -223,23 +213,19 @@ TEST_F(ChartViewOnDisplay, TheZoomQuestionShowsItsControlsAndKeysReachTheViewAft
     SendKey(ServerWindow(dialog), XK_Return);
   });
   PointTo(from);
-  SendButton(shownFrame, frame, from, true);
+  SendButton(from, true);
   ASSERT_TRUE(PumpUntil([&] { return view->IsRubberBandActive(); }));
   PointTo(to);
-  SendButton(shownFrame, frame, to, false);
-  EXPECT_TRUE(PumpUntil([&] { return !asked.empty() && !view->IsRubberBandActive(); }));
+  SendButton(to, false);
+  EXPECT_TRUE(PumpUntil([&] { return !dialogs.empty() && !view->IsRubberBandActive(); }));
   SetMessageWaitHook(nullptr);
-  EXPECT_EQ(asked.size(), 1u) << "one zoom question";
+  EXPECT_EQ(dialogs.size(), 1u) << "one zoom question";
   EXPECT_TRUE(view->CanZoomOut()) << "the answer did not zoom";
   ExpectKeysReachTheView();
 }
 
 TEST_F(ChartViewOnDisplay, TheExplorerShowsItsTreeAndKeysReachTheViewAfterItCloses) {
-  std::vector<HWND> shown;
-  SetMessageWaitHook([&] {
-    CWnd* dialog = CWnd::GetActiveWindow();
-    if (!dialog || dialog == frame || std::find(shown.begin(), shown.end(), dialog->m_hWnd) != shown.end()) return;
-    shown.push_back(dialog->m_hWnd);
+  OnEachDialog([&](CWnd* dialog) {
     ServerImage image = Presented(dialog);
     Save(image, "explorer.png");
     ExpectControlsDrawn(dialog, image);
@@ -247,7 +233,7 @@ TEST_F(ChartViewOnDisplay, TheExplorerShowsItsTreeAndKeysReachTheViewAfterItClos
   });
   view->SendMessage(WM_COMMAND, ID_CHART_EXPLORER);
   SetMessageWaitHook(nullptr);
-  EXPECT_EQ(shown.size(), 1u) << "one explorer";
+  EXPECT_EQ(dialogs.size(), 1u) << "one explorer";
   ExpectKeysReachTheView();
 }
 
