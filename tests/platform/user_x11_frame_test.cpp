@@ -46,15 +46,6 @@ BEGIN_MESSAGE_MAP(PlacedWnd, CWnd)
   ON_WM_MOVE()
 END_MESSAGE_MAP()
 
-const char kQuestion[] = R"(DIALOG 0, 0, 120, 40
-STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
-CAPTION "Question"
-FONT 8, "MS Sans Serif"
-BEGIN
-    DEFPUSHBUTTON "OK", IDOK, 35, 15, 50, 14
-END
-)";
-
 class FramesOnDisplay : public OnDisplayTest {
 protected:
   ::Window Shown(CWnd* wnd) {
@@ -125,7 +116,7 @@ TEST_F(FramesOnDisplay, KeysReachTheViewAgainAfterAModalDialogCloses) {
   ASSERT_NE(id, 0u);
 
   CDialog question;
-  question.InitModalIndirect(kQuestion, frame);
+  question.InitModalIndirect(x11test::kQuestion, frame);
   SetMessageWaitHook([&] {
     if (question.m_hWnd && question.IsWindowVisible()) question.EndDialog(IDOK);
   });

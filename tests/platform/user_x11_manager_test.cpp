@@ -47,15 +47,6 @@ BEGIN_MESSAGE_MAP(ManagedWnd, CWnd)
   ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-const char kQuestion[] = R"(DIALOG 0, 0, 120, 40
-STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
-CAPTION "Question"
-FONT 8, "MS Sans Serif"
-BEGIN
-    DEFPUSHBUTTON "OK", IDOK, 35, 15, 50, 14
-END
-)";
-
 class WindowsUnderAManager : public UnderManagerTest {
 protected:
   ::Window Named(const char* title) { return x11test::FindNamed(probe, title); }
@@ -293,7 +284,7 @@ TEST_F(WindowsUnderAManager, AModalDialogStandsForItsOwnerAndTheManagersCloseCan
   ::Window ownerId = Show(owner, "owner", CRect(60, 50, 460, 350));
   ASSERT_NE(ownerId, 0u);
   CDialog question;
-  question.InitModalIndirect(kQuestion, &owner);
+  question.InitModalIndirect(x11test::kQuestion, &owner);
   ::Window dialogId = 0, transientFor = 0;
   bool ownerEnabled = true, clicked = false;
   int waits = 0;

@@ -13,6 +13,20 @@
 #include "x11_manager.h"
 #include "x11_server.h"
 
+namespace x11test {
+
+// A modal dialog with a caption and one button, titled "Question".
+inline const char kQuestion[] = R"(DIALOG 0, 0, 120, 40
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Question"
+FONT 8, "MS Sans Serif"
+BEGIN
+    DEFPUSHBUTTON "OK", IDOK, 35, 15, 50, 14
+END
+)";
+
+}  // namespace x11test
+
 class OnDisplayTest : public UserTest {
 protected:
   void SetUp() override {
