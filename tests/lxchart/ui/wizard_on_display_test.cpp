@@ -1,7 +1,7 @@
 // The chart wizard as a person sees it on an X display: on every step and,
 // after "Configure", on every configuration page, each button reads back
 // from the X server with its face, its edges and its caption in the
-// dialog's font.
+// dialog's font, and each combo box with one drop arrow.
 #include <string>
 #include <vector>
 
@@ -16,30 +16,34 @@ using x11test::ServerImage;
 
 unsigned long Rgb(COLORREF c) { return ((unsigned long)GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
-struct ShownButton {
+// A control of the kinds checked: a button (its BS_ type) or a combo box.
+struct ShownControl {
   HWND hwnd;
   CString caption;
   CRect rect;  // in the sheet window's coordinates
   UINT type;
+  bool combo;
 };
 
-void Collect(HWND parent, CPoint origin, std::vector<ShownButton>& found) {
+void Collect(HWND parent, CPoint origin, std::vector<ShownControl>& found) {
   for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     if (!::IsWindowVisible(child)) continue;
-    if (::SendMessage(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) {
-      ShownButton b{child, {}, {}, (UINT)::GetWindowLong(child, GWL_STYLE) & 0x0F};
-      CWnd::FromHandle(child)->GetWindowText(b.caption);
-      ::GetWindowRect(child, &b.rect);
-      b.rect.OffsetRect(-origin.x, -origin.y);
-      found.push_back(b);
+    const bool button = (::SendMessage(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) != 0;
+    const bool combo = !button && ::SendMessage(child, CB_GETITEMHEIGHT, (WPARAM)-1, 0) > 0;
+    if (button || combo) {
+      ShownControl c{child, {}, {}, (UINT)::GetWindowLong(child, GWL_STYLE) & 0x0F, combo};
+      CWnd::FromHandle(child)->GetWindowText(c.caption);
+      ::GetWindowRect(child, &c.rect);
+      c.rect.OffsetRect(-origin.x, -origin.y);
+      found.push_back(c);
     }
     Collect(child, origin, found);
   }
 }
 
-// The sheet's shown buttons, its page's included.
-std::vector<ShownButton> Buttons(CWnd& sheet) {
-  std::vector<ShownButton> found;
+// The sheet's shown buttons and combo boxes, its page's included.
+std::vector<ShownControl> Controls(CWnd& sheet) {
+  std::vector<ShownControl> found;
   CRect origin;
   sheet.GetWindowRect(&origin);
   Collect(sheet.m_hWnd, origin.TopLeft(), found);
@@ -78,17 +82,32 @@ protected:
   WizardOnDisplay() { screen = "1024x768x24"; }
   static void SetUpTestSuite() { InitLXchart(); }
 
-  // Each button as a person sees it: a push button's raised face with its
+  // Each control as a person sees it: a push button's raised face with its
   // caption in the page's font, a check box's or radio button's mark and
-  // caption, an owner-drawn swatch's colour.
-  void CheckButtons(CPropertySheet& sheet, const std::string& stage) {
+  // caption, an owner-drawn swatch's colour, a combo box's one drop arrow
+  // at the end of its field.
+  void CheckControls(CPropertySheet& sheet, const std::string& stage) {
     ServerImage image = Presented(&sheet);
     Save(image, stage + ".png");
     const unsigned long face = Rgb(GetSysColor(COLOR_3DFACE)), light = Rgb(GetSysColor(COLOR_3DHIGHLIGHT));
     HFONT font = (HFONT)sheet.GetActivePage()->SendMessage(WM_GETFONT);
-    for (const ShownButton& b : Buttons(sheet)) {
+    for (const ShownControl& b : Controls(sheet)) {
       const std::string what = stage + ": \"" + std::string(b.caption) + "\"";
       const CRect& r = b.rect;
+      if (b.combo) {
+        // Inside the sunken edge: the arrow's 7 + 5 + 3 + 1 pixels in the
+        // last button's width, and the field, not a blank button, before it.
+        const int button = GetSystemMetrics(SM_CXVSCROLL);
+        const bool enabled = ::IsWindowEnabled(b.hwnd);
+        const unsigned long ink = Rgb(GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        const CRect inside(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2);
+        EXPECT_EQ(image.Count(inside.right - button, inside.top, inside.right, inside.bottom, ink), 16) << what << ": arrow";
+        if (enabled) {
+          const int field = image.Count(inside.right - 2 * button, inside.top, inside.right - button, inside.bottom, face);
+          EXPECT_LT(field, button * inside.Height() / 4) << what << ": a blank button beside the arrow";
+        }
+        continue;
+      }
       if (b.type == BS_OWNERDRAW) {
         // A colour swatch covers its rectangle with the colour and its frame.
         EXPECT_LT(image.Count(r.left, r.top, r.right, r.bottom, face), r.Width() * r.Height() / 2) << what;
@@ -117,7 +136,7 @@ protected:
   }
 };
 
-TEST_F(WizardOnDisplay, EveryButtonOfEveryStepAndPageIsDrawnAfterConfigure) {
+TEST_F(WizardOnDisplay, EveryButtonAndComboBoxOfEveryStepAndPageIsDrawnAfterConfigure) {
   QVGraph chart;
   QVGWizSheet sheet(&chart, "Wizard");
   std::vector<std::string> stages;
@@ -131,7 +150,7 @@ TEST_F(WizardOnDisplay, EveryButtonOfEveryStepAndPageIsDrawnAfterConfigure) {
     CString title;
     sheet.GetWindowText(title);
     stages.push_back(std::to_string(n) + " " + std::string(title));
-    CheckButtons(sheet, stages.back());
+    CheckControls(sheet, stages.back());
     if (n < 2) {
       sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZ_NEXT, BN_CLICKED), 0);
     } else if (n == 2) {
