@@ -201,8 +201,12 @@ int QVGraphComponent::SetBrushIndex(int index, int colourCount) {
   if (colourCount <= 0) colourCount = 16;
   const int64_t key = ((int64_t)index << 32) | (uint32_t)colourCount;
   // A chart of very many groups keeps no brush for each of them.
-  if (m_indexBrushes.size() >= 256 && !m_indexBrushes.count(key)) m_indexBrushes.clear();
-  CBrush& brush = m_indexBrushes[key];
+  auto found = m_indexBrushes.find(key);
+  if (found == m_indexBrushes.end()) {
+    if (m_indexBrushes.size() >= 256) m_indexBrushes.clear();
+    found = m_indexBrushes.try_emplace(key).first;
+  }
+  CBrush& brush = found->second;
   if (!brush.GetSafeHandle()) {
     if (colourCount == 16) {
       if (index > 15 && (index & 0x70) != 0)

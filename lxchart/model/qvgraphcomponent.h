@@ -4,7 +4,7 @@
 // current draw. Draw runs four steps (background, shadow, border,
 // foreground); a plain component draws only the first three.
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 #include "lxchart/model/cscale.h"
 #include "lxchart/model/qvgraph.h"
@@ -232,7 +232,7 @@ protected:
   CPen m_pen;
   // The index brushes made so far, by index and colour count, and the one
   // SetBrushIndex chose: bars of alternating groups make no brush each.
-  std::map<int64_t, CBrush> m_indexBrushes;
+  std::unordered_map<int64_t, CBrush> m_indexBrushes;
   CBrush* m_pIndexBrush = nullptr;
   BOOL m_bInDraw = FALSE;
   CWnd* m_pDrawWnd = nullptr;
