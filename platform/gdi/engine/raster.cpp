@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace lxgdi {
 
@@ -11,7 +12,11 @@ bool Surface::Allocate(int w, int h, bool monochrome, uint32_t fill) {
   px.clear();
   mono = monochrome;
   if (w <= 0 || h <= 0 || (int64_t)w * h > kMaxSurfacePixels) return false;
-  px.assign((size_t)w * h, fill);
+  // Row by row from one painted row: a copy of memory per row rather than
+  // a store per pixel.
+  const std::vector<uint32_t> row((size_t)w, fill);
+  px.reserve((size_t)w * h);
+  for (int y = 0; y < h; ++y) px.insert(px.end(), row.begin(), row.end());
   width = w;
   height = h;
   return true;
@@ -129,6 +134,16 @@ void FillRect(Target& t, const Paint& p, int64_t left, int64_t top, int64_t righ
   if (left >= right) return;
   int y0 = (int)std::max<int64_t>(top, t.ct), y1 = (int)std::min<int64_t>(bottom, t.cb);
   size_t hint = 0;
+  if (y0 >= y1) return;
+  // A solid copy inside a rectangular clip paints one span on every row: the
+  // first row is painted and copied to the others.
+  if (t.clipIsRect && p.tile == Paint::Tile::None && p.rop == 13) {
+    FillSpan(t, p, y0, left, right, hint);
+    const uint32_t* first = t.surface->Row(y0) + left;
+    for (int y = y0 + 1; y < y1; ++y)
+      std::memcpy(t.surface->Row(y) + left, first, (size_t)(right - left) * sizeof(uint32_t));
+    return;
+  }
   for (int y = y0; y < y1; ++y) FillSpan(t, p, y, left, right, hint);
 }
 
