@@ -117,6 +117,27 @@ void BM_BytesPerValue(benchmark::State& state) {
   state.SetLabel("1000000 values");
 }
 
+// What a million values of a bar chart hold once the chart has been drawn
+// (without hit-test records): a draw gives plain items no objects.
+void BM_BytesPerValueDrawnBars(benchmark::State& state) {
+  double grown = 0.0;
+  for (auto _ : state) {
+    const double before = ResidentBytes();
+    QVGraph* chart = MakeChart(VBAR);
+    chart->SetFeedback(FALSE);
+    for (int g = 0; g < 100; ++g)
+      for (int i = 0; i < kValues / 100; ++i) chart->SetValue(i, g, Wave(i * 100 + g));
+    {
+      Surface s;
+      chart->DrawGraph(&s.dc, nullptr);
+    }
+    grown = ResidentBytes() - before;
+    delete chart;
+  }
+  state.counters["bytes_per_value"] = grown / kValues;
+  state.SetLabel("100 x 10000 values, drawn");
+}
+
 void BM_LineChartPeak4M(benchmark::State& state) {
   double peak = 0.0;
   for (auto _ : state) {
@@ -166,4 +187,5 @@ const bool kScalingRegistered = [] {
 BENCHMARK(BM_SetMillionValuesNewChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeMillionValueChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BytesPerValue)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BytesPerValueDrawnBars)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LineChartPeak4M)->Unit(benchmark::kMillisecond)->Iterations(1);

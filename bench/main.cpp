@@ -40,6 +40,7 @@ struct CounterTarget {
 };
 const CounterTarget kCounterTargets[] = {
     {"BM_BytesPerValue", "bytes_per_value", 24.0, nullptr},
+    {"BM_BytesPerValueDrawnBars", "bytes_per_value", 24.0, nullptr},
     {"BM_LineChartPeak4M", "peak_MiB", 250.0, nullptr},
     // Linear in the points: per point, larger charts cost what a
     // million-point one does.
