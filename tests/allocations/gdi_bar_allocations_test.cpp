@@ -1,42 +1,14 @@
 // Drawing a bar the way a chart does (a saved state, a brush and the null
 // pen, the box as a polygon, the outline in a pen, the state restored) takes
 // nothing from the heap, whatever the brush and pen: a chart of thousands of
-// bars costs no allocation for each. This program replaces the global
-// operator new to count what the drawing asks for.
+// bars costs no allocation for each.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "platform/gdi/gdi.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t n) {
-  ++allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -112,9 +84,9 @@ long AllocationsFor(int bars, Draw draw) {
   Canvas canvas;
   Tools tools;
   for (int k = 0; k < 64; ++k) draw(canvas.dc, tools, k);
-  const long before = allocations.load();
+  const long before = HeapAllocations();
   for (int k = 0; k < bars; ++k) draw(canvas.dc, tools, k);
-  return allocations.load() - before;
+  return HeapAllocations() - before;
 }
 
 TEST(GdiBarAllocations, BarsAsPolygonsAndOutlinesAllocateNothing) {
