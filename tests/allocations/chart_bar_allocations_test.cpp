@@ -6,6 +6,7 @@
 
 #include "allocation_counter.h"
 #include "lxchart/lxchart.h"
+#include "platform/gdi_testsupport.h"
 
 namespace {
 
@@ -18,17 +19,11 @@ long RedrawAllocations(int indexes, BOOL feedback) {
   chart.SetFeedback(feedback);
   for (int g = 0; g < 100; ++g)
     for (int i = 0; i < indexes; ++i) chart.SetValue(i, g, std::sin(i * 0.01 + g) * 100 + (i % 17));
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap bitmap;
-  bitmap.CreateBitmap(800, 600, 1, 32, nullptr);
-  CBitmap* old = dc.SelectObject(&bitmap);
-  chart.DrawGraph(&dc, nullptr);
+  MemorySurface surface(800, 600);
+  chart.DrawGraph(&surface.dc, nullptr);
   const long before = HeapAllocations();
-  chart.DrawGraph(&dc, nullptr);
-  const long used = HeapAllocations() - before;
-  dc.SelectObject(old);
-  return used;
+  chart.DrawGraph(&surface.dc, nullptr);
+  return HeapAllocations() - before;
 }
 
 TEST(ChartBarAllocations, TwiceTheBarsAllocateNoMore) {

@@ -8,28 +8,9 @@
 #include <vector>
 
 #include "allocation_counter.h"
-#include "platform/gdi/gdi.h"
+#include "platform/gdi_testsupport.h"
 
 namespace {
-
-struct Canvas {
-  Canvas() {
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateBitmap(200, 100, 1, 32, nullptr);
-    old = dc.SelectObject(&bitmap);
-    dc.PatBlt(0, 0, 200, 100, WHITENESS);
-  }
-  ~Canvas() { dc.SelectObject(old); }
-  std::vector<COLORREF> Pixels() {
-    std::vector<COLORREF> px;
-    for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 200; ++x) px.push_back(dc.GetPixel(x, y));
-    return px;
-  }
-  CDC dc;
-  CBitmap bitmap;
-  CBitmap* old = nullptr;
-};
 
 // The brushes and pens a chart's bars take: solid and hatched index brushes,
 // a pattern brush, and solid, dashed and dotted outlines.
@@ -81,7 +62,7 @@ void DrawRectangle(CDC& dc, Tools& tools, int k) {
 // kind has been drawn (first uses may keep storage for later ones).
 template <class Draw>
 long AllocationsFor(int bars, Draw draw) {
-  Canvas canvas;
+  MemorySurface canvas(200, 100);
   Tools tools;
   for (int k = 0; k < 64; ++k) draw(canvas.dc, tools, k);
   const long before = HeapAllocations();
@@ -112,14 +93,17 @@ TEST(GdiBarAllocations, HatchedFillRectAllocatesNothing) {
 // Bars drawn over one another leave the same picture however often the
 // brushes and states were used before.
 TEST(GdiBarAllocations, RepeatedBarsDrawTheSamePixels) {
-  Canvas once, again;
+  MemorySurface once(200, 100), again(200, 100);
   Tools tools;
   for (int k = 0; k < 40; ++k) DrawBar(once.dc, tools, k);
   for (int round = 0; round < 3; ++round) {
-    again.dc.PatBlt(0, 0, 200, 100, WHITENESS);
+    again.Clear(RGB(255, 255, 255));
     for (int k = 0; k < 40; ++k) DrawBar(again.dc, tools, k);
   }
-  EXPECT_EQ(once.Pixels(), again.Pixels());
+  int differ = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) differ += once.At(x, y) != again.At(x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

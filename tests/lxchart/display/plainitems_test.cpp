@@ -6,6 +6,7 @@
 
 #include "lxchart/lxchart.h"
 #include "lxchart/model/qvgraphdatalist.h"
+#include "platform/gdi_testsupport.h"
 
 namespace {
 
@@ -17,13 +18,8 @@ bool DrawLeavesItemsPlain(int graphType, int groups, int indexes) {
   chart.CreateComponent(QVG_DISPLAY, 0, &r, 0, 0, 0, graphType << 16, AXIS_AUTOMATIC << 24);
   for (int g = 0; g < groups; ++g)
     for (int i = 0; i < indexes; ++i) chart.SetValue(i, g, std::sin(i * 0.7 + g) * 50 + 60 + g * 3);
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap bitmap;
-  bitmap.CreateBitmap(400, 300, 1, 32, nullptr);
-  CBitmap* old = dc.SelectObject(&bitmap);
-  chart.DrawGraph(&dc, nullptr);
-  dc.SelectObject(old);
+  MemorySurface surface(400, 300);
+  chart.DrawGraph(&surface.dc, nullptr);
   for (int g = 0; g < groups; ++g)
     if (!chart.GetGroup(g, FALSE)->HasPlainItemsOnly()) return false;
   return true;
