@@ -6,16 +6,6 @@
 
 IMPLEMENT_SERIAL(CScale, CObject, VERSIONABLE_SCHEMA | 1)
 
-void CScale::Include(double v) {
-  if (Clean) {
-    Max = Min = v;
-    Clean = 0;
-    return;
-  }
-  if (v >= Max) Max = v;
-  if (v <= Min) Min = v;
-}
-
 double CScale::GetLogRange() const {
   if (Min <= 0.0 || Max <= 0.0) return 1.0;
   return log10(Max / Min);

@@ -21,7 +21,15 @@ public:
   // Decades between Min and Max; 1.0 when either is not positive.
   virtual double GetLogRange() const;
 
-  void Include(double v);
+  void Include(double v) {
+    if (Clean) {
+      Max = Min = v;
+      Clean = 0;
+      return;
+    }
+    if (v >= Max) Max = v;
+    if (v <= Min) Min = v;
+  }
   void Include(float v) { Include((double)v); }
   void Include(char v) { Include((double)(signed char)v); }
   double GetRange() const { return Max - Min; }

@@ -76,6 +76,15 @@ POSITION QVGDataManager::SeekGroup(UINT group) {
 }
 
 QVGraphDataList* QVGDataManager::GetGroup(int group, BOOL create) {
+  // Values are mostly set group by group: the cursor names the group already.
+  if (GroupCursorPos && group >= 0 && (UINT)group == GroupCursorIndex && group < GetGroupCount()) {
+    auto* list = static_cast<QVGraphDataList*>(Groups.GetAt(GroupCursorPos));
+    if (!IsHidden(list)) return list;
+  }
+  return LocateGroup(group, create);
+}
+
+QVGraphDataList* QVGDataManager::LocateGroup(int group, BOOL create) {
   if (group < 0) ThrowGraphException(QVGERR_GROUP_RANGE);
   QVGraphDataList* list;
   if (group >= GetGroupCount()) {

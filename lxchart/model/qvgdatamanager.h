@@ -100,5 +100,7 @@ protected:
 
 private:
   POSITION SeekGroup(UINT group);
+  // GetGroup for a group other than the cursor's.
+  QVGraphDataList* LocateGroup(int group, BOOL create);
   void DeleteGroups();
 };

@@ -18,11 +18,6 @@ constexpr UINT kElementViews = 8;
 // Plain items must store exactly what their objects would, so values
 // compare by their bits: -0.0 and NaN payloads included.
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-template <class T>
-void Release(std::vector<T>& v) {
-  std::vector<T>().swap(v);
-}
 }  // namespace
 
 QVGraphDataList::QVGraphDataList() : CObList(10) { GraphStyle.SetStyleKind(QVG_KIND_DATA); }
@@ -57,8 +52,8 @@ void QVGraphDataList::RemoveAll() {
 void QVGraphDataList::DeleteArrayItems() {
   for (auto& [index, item] : Objects) delete item;
   Objects.clear();
-  Release(Values);
-  Release(Flags);
+  Values.Free();
+  Flags.Free();
   PlainRange.Reset();
   PlainNulls = 0;
   PlainRangeStale = FALSE;
@@ -126,14 +121,6 @@ QVGraphData* QVGraphDataList::ObjectAt(UINT index) {
   flags = kObjectFlag;
   Objects.emplace(index, item);
   return item;
-}
-
-void QVGraphDataList::IncludeInRange(double value, BYTE flags) {
-  if (flags & kObjectFlag) return;
-  if (flags & kNullFlag)
-    ++PlainNulls;
-  else if (std::isfinite(value))
-    PlainRange.Include(value);
 }
 
 void QVGraphDataList::ExcludeFromRange(double value, BYTE flags) {
@@ -255,7 +242,7 @@ QVGraphData* QVGraphDataList::ViewItem(int index) {
   return &view;
 }
 
-void QVGraphDataList::SetValueAt(int index, double value) {
+void QVGraphDataList::SetValueOfItem(int index, double value) {
   const UINT at = Dynamic_Data ? 0 : MakeRoom(index);
   if (Dynamic_Data || IsObjectList()) {
     GetItem(index, TRUE)->SetValue(value);
@@ -323,8 +310,8 @@ void QVGraphDataList::SetItem(QVGraphData* item, int index) {
   if (!IsObjectList() && !Dynamic_Data) {
     const UINT count = (UINT)Values.size();
     if (index == -2) {
-      Values.insert(Values.begin(), 0.0);
-      Flags.insert(Flags.begin(), kObjectFlag);
+      Values.push_front(0.0);
+      Flags.push_front(kObjectFlag);
       // Every item moves up one index.
       MoveObjects(count, count, 1);
       Objects.emplace(0, item);

@@ -12,10 +12,12 @@
 // objects in its nodes, as a dynamic list always does: one
 // QVGraphDynamicData that stands for the whole group. The list owns its
 // items.
+#include <cmath>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
-#include <vector>
 
+#include "lxchart/model/plainarray.h"
 #include "lxchart/model/qvgraphdata.h"
 
 class QVGraphDynamicData;
@@ -102,7 +104,18 @@ public:
   // Reading and writing values without handing out item objects.
   // Creates items up to the index as GetItem with create does, then sets the
   // value as QVGraphData::SetValue does.
-  void SetValueAt(int index, double value);
+  void SetValueAt(int index, double value) {
+    // Values set in ascending index order each append a fresh item that
+    // takes the value: nothing else in the list changes.
+    if (index >= 0 && (size_t)index == Values.size() && !Dynamic_Data && !IsObjectList() &&
+        typeid(*this) == typeid(QVGraphDataList)) {
+      Values.push_back(value);
+      Flags.push_back(kRangedFlag);
+      IncludeInRange(value, kRangedFlag);
+      return;
+    }
+    SetValueOfItem(index, value);
+  }
   // Creates items as SetValueAt does, then sets the null flag.
   void SetNullAt(int index, BOOL null);
   // Copies the style into the item of the index (-1 the last, -2 the first,
@@ -142,6 +155,7 @@ private:
     kObjectFlag = 4,
   };
 
+  void SetValueOfItem(int index, double value);
   QVGraphData* LookUpItem(int index);
   // Position of item index (< item count), walking from the nearest of head,
   // cursor and tail; the cursor then names it.
@@ -163,7 +177,13 @@ private:
   // values when it is plain.
   void AdoptLoaded(QVGraphData* item);
   void DeleteArrayItems();
-  void IncludeInRange(double value, BYTE flags);
+  void IncludeInRange(double value, BYTE flags) {
+    if (flags & kObjectFlag) return;
+    if (flags & kNullFlag)
+      ++PlainNulls;
+    else if (std::isfinite(value))
+      PlainRange.Include(value);
+  }
   void ExcludeFromRange(double value, BYTE flags);
   void SerializeArrayItems(CArchive& ar);
 
@@ -177,8 +197,8 @@ private:
   UINT NextView = 0;
 
   BOOL ObjectList = FALSE;
-  std::vector<double> Values;
-  std::vector<BYTE> Flags;
+  PlainArray<double> Values;
+  PlainArray<BYTE> Flags;
   std::unordered_map<UINT, QVGraphData*> Objects;
   // The kept range of the plain items; a value that leaves it at its edge
   // marks it stale until it is next asked for.

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <functional>
+#include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "archive_bytes.h"
@@ -66,6 +68,51 @@ TEST(DataStore, ArrayItemsStoreWhatObjectItemsStore) {
   LoadBytes(loaded, StoreBytes(objects));
   EXPECT_FALSE(loaded.IsObjectList());
   EXPECT_EQ(StoreBytes(loaded), StoreBytes(objects));
+}
+
+// Values set in index order append to the arrays; set from the last index
+// down they pad the list first and then fill each item: the lists agree.
+TEST(DataStore, ValuesSetInOrderMakeWhatValuesSetOutOfOrderMake) {
+  constexpr int kCount = 300000;  // arrays large enough for pages of their own
+  const auto value = [](int i) { return i % 1000 == 7 ? NAN : std::sin(i * 0.01) * 50.0 + i * 1e-3; };
+  QVGraphDataList inOrder, fromTheEnd;
+  for (int i = 0; i < kCount; ++i) inOrder.SetValueAt(i, value(i));
+  for (int i = kCount; i-- > 0;) fromTheEnd.SetValueAt(i, value(i));
+  ASSERT_EQ(inOrder.GetCount(), kCount);
+  ASSERT_EQ(fromTheEnd.GetCount(), kCount);
+  EXPECT_TRUE(inOrder.HasPlainItemsOnly());
+  EXPECT_TRUE(fromTheEnd.HasPlainItemsOnly());
+  EXPECT_EQ(std::memcmp(inOrder.GetValueArray(), fromTheEnd.GetValueArray(), kCount * sizeof(double)), 0);
+  CScale a, b;
+  INT_PTR aNulls = -1, bNulls = -1;
+  ASSERT_TRUE(inOrder.GetPlainRange(&a, &aNulls));
+  ASSERT_TRUE(fromTheEnd.GetPlainRange(&b, &bNulls));
+  EXPECT_EQ(a.Min, b.Min);
+  EXPECT_EQ(a.Max, b.Max);
+  EXPECT_EQ(aNulls, 0);
+  EXPECT_EQ(bNulls, 0);
+  // A second value of an item widens its hi/lo range in either list.
+  inOrder.SetValueAt(10, 1.0);
+  fromTheEnd.SetValueAt(10, 1.0);
+  CScale hiLo;
+  inOrder.GetItem(10)->GetHiLoValue(&hiLo);
+  EXPECT_EQ(hiLo.Max, value(10));
+  EXPECT_EQ(StoreBytes(*inOrder.GetItem(10)), StoreBytes(*fromTheEnd.GetItem(10)));
+}
+
+// A list of another class makes its items with its own CreateItem, even when
+// values arrive in index order.
+TEST(DataStore, AListOfAnotherClassMakesItsOwnItems) {
+  struct TaggedItem : QVGraphData {};
+  struct TaggedList : QVGraphDataList {
+    QVGraphData* CreateItem() override { return new TaggedItem; }
+  };
+  TaggedList list;
+  for (int i = 0; i < 3; ++i) list.SetValueAt(i, i + 0.5);
+  EXPECT_TRUE(list.IsObjectList());
+  ASSERT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(typeid(*list.GetItem(2)), typeid(TaggedItem));
+  EXPECT_EQ(list.GetItem(2)->GetValue(), 2.5);
 }
 
 TEST(DataStore, AnItemsPointerFollowsItWhileItLives) {
