@@ -5,6 +5,8 @@
 // last points as with all of them. The column the line ends in (or breaks in)
 // keeps every point: its last pixel is left out unless an earlier stroke
 // covers it, which only the whole path decides.
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/wintypes.h"
@@ -16,27 +18,32 @@ public:
   QVGColumnReducer& operator=(const QVGColumnReducer&) = delete;
 
   void Add(POINT p) {
-    if (!m_column.empty() && p.x != m_column.front().x) FlushColumn();
-    m_column.push_back(p);
+    if (m_size > 0 && p.x != m_column[0].x) FlushColumn();
+    // The first of equal lowest or highest points counts.
+    if (m_size == 0) {
+      m_low = m_high = 0;
+    } else if (p.y < m_column[m_low].y) {
+      m_low = m_size;
+    } else if (p.y > m_column[m_high].y) {
+      m_high = m_size;
+    }
+    // The column grows by hand: a point is added for every point of a line.
+    if (m_size == m_column.size()) m_column.resize(std::max<size_t>(64, 2 * m_size));
+    m_column[m_size++] = p;
   }
   // The line ends or breaks after the points added.
   void End() {
-    m_out.insert(m_out.end(), m_column.begin(), m_column.end());
-    m_column.clear();
+    m_out.insert(m_out.end(), m_column.begin(), m_column.begin() + (std::ptrdiff_t)m_size);
+    m_size = 0;
   }
 
 private:
   void FlushColumn() {
-    size_t low = 0, high = 0;
-    for (size_t i = 1; i < m_column.size(); ++i) {
-      if (m_column[i].y < m_column[low].y) low = i;
-      if (m_column[i].y > m_column[high].y) high = i;
-    }
-    Emit(m_column.front());
-    Emit(m_column[low < high ? low : high]);
-    Emit(m_column[low < high ? high : low]);
-    Emit(m_column.back());
-    m_column.clear();
+    Emit(m_column[0]);
+    Emit(m_column[std::min(m_low, m_high)]);
+    Emit(m_column[std::max(m_low, m_high)]);
+    Emit(m_column[m_size - 1]);
+    m_size = 0;
   }
   // A point where the path already is adds no stroke inside it.
   void Emit(const POINT& p) {
@@ -45,5 +52,9 @@ private:
   }
 
   std::vector<POINT>& m_out;
+  // The points of the column taken so far are the first m_size.
   std::vector<POINT> m_column;
+  size_t m_size = 0;
+  // Where in the column its lowest and highest points are.
+  size_t m_low = 0, m_high = 0;
 };

@@ -284,11 +284,14 @@ protected:
   BOOL HasDataToPlot() const;
   // A device coordinate from a double, clamped to the range the device can
   // address; NaN goes to the limit below.
-  int ToDevice(double v) const {
-    if (!(v >= -m_deviceLimit)) return -m_deviceLimit;
-    if (v > m_deviceLimit) return m_deviceLimit;
+  int ToDevice(double v) const { return ToDevice(v, m_deviceLimit); }
+  // The same with the limit given, for a loop that keeps it at hand.
+  static int ToDevice(double v, int limit) {
+    if (!(v >= -limit)) return -limit;
+    if (v > limit) return limit;
     return (int)v;
   }
+  int GetDeviceLimit() const { return m_deviceLimit; }
   BOOL IsDateYAxis();
   BOOL IsDateXAxis();
   // The pseudo-3-D depth in device pixels along x and y.

@@ -114,6 +114,7 @@ protected:
   double GetBarThickness(double share, BOOL alongX);
   // Half-up rounding to a device coordinate.
   int Round(double v) const { return ToDevice(v + 0.5); }
+  static int Round(double v, int limit) { return ToDevice(v + 0.5, limit); }
   // Items a line, area or freestyle group contributes to the scope.
   int GetScopeItemCount(int group);
   // Takes the group's values in the scope (count items from FirstIndex)
@@ -132,6 +133,7 @@ protected:
     COLORREF frameColor = 0;
   };
   static constexpr int kLineRunChunk = 4096;
+  static constexpr int kPointBlock = 1024;
   // The segment to an item's point, joined to the run when it draws alike.
   void AddLineSegment(LineRun& run, int x1, int y1, int x2, int y2, QVGraphData* item);
   void DrawLineRun(LineRun& run);

@@ -121,21 +121,48 @@ void QVGraphDisplay::DrawPlainLine(QVGraphDataList* list, int count, int stride,
     columns.End();
     DrawLineRun(run);
   };
+  // The points are taken a block at a time: mapped in a pass of their own,
+  // recorded for hit tests at once, then stroked. The nulls that break the
+  // line are kept as the places in the block they break it at.
+  std::vector<POINT> block(kPointBlock);
+  std::vector<int> indexes(kPointBlock);
+  std::vector<int> breaks;
+  breaks.reserve(kPointBlock + 1);
+  // Everything the mapping reads is held here, where the block's stores
+  // cannot reach it.
+  const LineMapping m = map;
   const double* values = list->GetValueArray();
-  const long long size = list->GetCount();
-  const int g = CurrentGroup;
-  for (int t = 0; t < count; t += stride) {
-    const long long i = (long long)FirstIndex + t;
-    const double raw = i < size ? values[i] : 0.0;
-    const double v = map.log ? QVGraphData::LogOf(raw) : raw;
-    if (i >= size || list->IsNullAt((INT_PTR)i) || !std::isfinite(v)) {
-      if (map.breakAtNull) end();
-      continue;
+  const long long size = list->GetCount(), first = FirstIndex;
+  const int limit = GetDeviceLimit(), left = (int)m.left;
+  auto mapBlock = [&](int& t) {
+    int n = 0;
+    breaks.clear();
+    for (; t < count && n < kPointBlock; t += stride) {
+      const long long i = first + t;
+      const double raw = i < size ? values[i] : 0.0;
+      const double v = m.log ? QVGraphData::LogOf(raw) : raw;
+      if (i >= size || list->IsNullAt((INT_PTR)i) || !std::isfinite(v)) {
+        // Nulls in a row break the line once.
+        if (m.breakAtNull && (breaks.empty() || breaks.back() != n)) breaks.push_back(n);
+        continue;
+      }
+      block[n] = {Round(t * m.xstep, limit) + left, Round(m.bottom - (v - m.base) * m.pixelsPerUnit, limit)};
+      indexes[n++] = (int)i;
     }
-    const int x = Round(t * map.xstep) + (int)map.left;
-    const int y = Round(map.bottom - (v - map.base) * map.pixelsPerUnit);
-    chart->AddPointFeedback(x, y, g, (int)i);
-    add({x, y});
+    return n;
+  };
+  for (int t = 0; t < count;) {
+    const int n = mapBlock(t);
+    chart->AddPointFeedbacks(block.data(), indexes.data(), n, CurrentGroup);
+    size_t next = 0;
+    for (int k = 0; k < n; ++k) {
+      if (next < breaks.size() && breaks[next] == k) {
+        end();
+        ++next;
+      }
+      add(block[k]);
+    }
+    if (next < breaks.size()) end();
   }
   end();
 }

@@ -117,6 +117,9 @@ public:
   virtual void SerializeComponents(CArchive& ar);
   virtual void AddPointFeedback(int x, int y, int group, int index);
   virtual void AddPointFeedbackEx(int x, int y, int group, int index, int tolerance);
+  // AddPointFeedback for each point in turn, with the point's index: a
+  // line's points, recorded a block at a time.
+  void AddPointFeedbacks(const POINT* points, const int* indexes, int count, int group);
   virtual void ClearData();
   virtual void ResetDataCursor();
   // Clip helpers on the draw device context.

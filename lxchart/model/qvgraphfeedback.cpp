@@ -72,6 +72,23 @@ void QVGFeedbackStore::AddPoint(int x, int y, int tolerance, int group, int inde
   m_points.push_back({x, y});
 }
 
+void QVGFeedbackStore::AddPoints(const POINT* points, const int* indexes, int count, int tolerance, int group) {
+  for (int k = 0; k < count;) {
+    AddPoint(points[k].x, points[k].y, tolerance, group, indexes[k]);
+    // The run that point ends takes the points of the next indexes at once.
+    const size_t room = std::min((size_t)INT_MAX - m_count, (size_t)INT_MAX - m_points.size());
+    int end = k + 1;
+    while (end < count && (size_t)(end - k - 1) < room && (int64_t)indexes[end - 1] + 1 == indexes[end]) ++end;
+    const int more = end - k - 1;
+    if (more > 0) {
+      m_points.insert(m_points.end(), points + k + 1, points + end);
+      m_entries.back().b += more;
+      m_count += (size_t)more;
+    }
+    k = end;
+  }
+}
+
 // at: the record within the entry (a point of a run).
 BOOL QVGFeedbackStore::Holds(const Entry& e, int at, int x, int y) {
   switch (e.type) {

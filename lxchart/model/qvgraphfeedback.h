@@ -72,6 +72,8 @@ public:
   // The rectangle is normalised.
   void AddRect(int left, int top, int right, int bottom, int group, int index);
   void AddPoint(int x, int y, int tolerance, int group, int index);
+  // AddPoint for each point in turn, with the point's index.
+  void AddPoints(const POINT* points, const int* indexes, int count, int tolerance, int group);
 
   // The last registered record that holds (x, y): the item drawn last lies
   // on top. Null when none does.

@@ -13,6 +13,7 @@
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/lxchart.h"
 #include "lxchart/model/qvgraphdatalist.h"
+#include "lxchart/model/qvgraphfeedback.h"
 #include "platform/gdi/recordingdc.h"
 
 namespace {
@@ -67,20 +68,23 @@ public:
 
 // A line-only display with nothing else drawn, over 200000 noisy values
 // with a few nulls.
+QVGraphDisplay* AddNoisyLine(QVGraph& chart, BOOL breakAtNull) {
+  auto* display = new QVGraphDisplay;
+  chart.AddComponent(display);
+  display->SetDataRect(20, 20, kWidth - 20, kHeight - 20, TRUE);
+  display->GetStyle()->SetComponentStyle(0);
+  display->GetStyle()->SetNoAxes(TRUE);
+  QVGraph::ApplyDisplayTypes(display->GetStyle(), LINEONLY << 16, AXIS_NONE << 24);
+  if (breakAtNull) display->GetStyle()->StyleA |= QVG_A_BIT18;
+  uint32_t state = 11;
+  for (int i = 0; i < 200000; ++i) chart.SetValue(i, 0, Noisy(i * 5, state));
+  QVGraphDataList* list = chart.GetGroup(0, FALSE);
+  for (int i = 1000; i < 200000; i += 15013) list->SetNullAt(i, TRUE);
+  return display;
+}
+
 struct LineChart {
-  explicit LineChart(BOOL breakAtNull) {
-    display = new QVGraphDisplay;
-    chart.AddComponent(display);
-    display->SetDataRect(20, 20, kWidth - 20, kHeight - 20, TRUE);
-    display->GetStyle()->SetComponentStyle(0);
-    display->GetStyle()->SetNoAxes(TRUE);
-    QVGraph::ApplyDisplayTypes(display->GetStyle(), LINEONLY << 16, AXIS_NONE << 24);
-    if (breakAtNull) display->GetStyle()->StyleA |= QVG_A_BIT18;
-    uint32_t state = 11;
-    for (int i = 0; i < 200000; ++i) chart.SetValue(i, 0, Noisy(i * 5, state));
-    QVGraphDataList* list = chart.GetGroup(0, FALSE);
-    for (int i = 1000; i < 200000; i += 15013) list->SetNullAt(i, TRUE);
-  }
+  explicit LineChart(BOOL breakAtNull) : display(AddNoisyLine(chart, breakAtNull)) {}
   // The pixels drawn, and the points stroked.
   std::vector<uint32_t> Draw(size_t* stroked) {
     CRecordingDC dc(kWidth, kHeight);
@@ -110,6 +114,56 @@ TEST(ColumnReducer, APlainLineChartDrawsWhatItemObjectsDraw) {
     EXPECT_GT(all, (size_t)190000);
     EXPECT_LT(fewer, all / 10);
   }
+}
+
+// A chart that takes each point record itself.
+class CountingChart : public QVGraph {
+public:
+  void AddPointFeedback(int x, int y, int group, int index) override {
+    ++calls;
+    QVGraph::AddPointFeedback(x, y, group, index);
+  }
+  int calls = 0;
+};
+
+std::vector<std::vector<int>> Records(QVGraph& chart) {
+  std::vector<std::vector<int>> out;
+  CObList* list = chart.GetFeedbackList();
+  for (POSITION pos = list->GetHeadPosition(); pos;) {
+    auto* f = static_cast<QVGraphFeedback*>(list->GetNext(pos));
+    CPoint p;
+    f->GetPoint(&p);
+    out.push_back({f->GetType(), (int)p.x, (int)p.y, f->GetGroup(), f->GetIndex(), f->GetTolerance()});
+  }
+  return out;
+}
+
+// The points of a plain line are recorded for hit tests as a chart of item
+// objects records them, one call a point for a chart that takes them itself:
+// runs of nulls, with and without breaks, and points thinned out.
+TEST(ColumnReducer, APlainLineChartRecordsEveryPointForHitTests) {
+  InitLXchart();
+  for (BOOL breakAtNull : {FALSE, TRUE})
+    for (BOOL thinOut : {FALSE, TRUE}) {
+      QVGraph plain;
+      CountingChart counting, objects;
+      for (QVGraph* chart : {(QVGraph*)&plain, (QVGraph*)&counting, (QVGraph*)&objects}) {
+        QVGraphDisplay* display = AddNoisyLine(*chart, breakAtNull);
+        if (thinOut) display->GetStyle()->StyleB |= QVG_B_THIN_OUT_POINTS;
+        QVGraphDataList* list = chart->GetGroup(0, FALSE);
+        for (int i = 5000; i < 5100; ++i) list->SetNullAt(i, TRUE);
+      }
+      objects.GetGroup(0, FALSE)->GetHeadPosition();
+      ASSERT_TRUE(plain.GetGroup(0, FALSE)->HasPlainItemsOnly());
+      CRecordingDC dc(kWidth, kHeight);
+      for (QVGraph* chart : {(QVGraph*)&plain, (QVGraph*)&counting, (QVGraph*)&objects}) chart->DrawGraph(&dc, nullptr);
+      const auto expected = Records(objects);
+      EXPECT_EQ(Records(plain), expected) << "break at null " << breakAtNull << ", thin out " << thinOut;
+      EXPECT_EQ(Records(counting), expected) << "break at null " << breakAtNull << ", thin out " << thinOut;
+      EXPECT_EQ(counting.calls, (int)expected.size());
+      EXPECT_EQ(objects.calls, (int)expected.size());
+      EXPECT_GT(expected.size(), thinOut ? (size_t)500 : (size_t)199000);
+    }
 }
 
 }  // namespace
