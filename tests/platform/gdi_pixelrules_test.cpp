@@ -121,6 +121,21 @@ TEST(GdiPixelRules, PolygonRegionAgreesWithPolygonFill) {
   }
 }
 
+// A rectangle given as a polygon is one band however tall: the region of one
+// reaching millions of rows past any device is a simple region of the
+// rectangle's own pixels.
+TEST(GdiPixelRules, APolygonRegionOfARectangleIsOneRectangle) {
+  POINT pts[] = {{-3, -3000000}, {40, -3000000}, {40, 3000000}, {-3, 3000000}};
+  CRgn rgn;
+  ASSERT_TRUE(rgn.CreatePolygonRgn(pts, 4, ALTERNATE));
+  CRect box;
+  EXPECT_EQ(rgn.GetRgnBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(-3, -3000000, 40, 3000000));
+  EXPECT_TRUE(rgn.PtInRegion(39, 2999999));
+  EXPECT_FALSE(rgn.PtInRegion(40, 0));
+  EXPECT_FALSE(rgn.PtInRegion(0, 3000000));
+}
+
 TEST(GdiPixelRules, EllipseStaysInsideItsBox) {
   MemorySurface s;
   CBrush red(kRed);

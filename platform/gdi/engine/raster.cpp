@@ -165,7 +165,7 @@ struct Edge {
 }  // namespace
 
 void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, int yLimit1, int xLimit0,
-                 int xLimit1, const std::function<void(int, int, int)>& span) {
+                 int xLimit1, const std::function<void(int, int, int, int)>& span) {
   std::vector<Edge> edges;
   double minY = INFINITY, maxY = -INFINITY;
   for (const Figure& f : figures) {
@@ -195,12 +195,11 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, 
     return (int)std::clamp<double>(v, xLimit0, xLimit1);
   };
   // A rectangle (two vertical edges over the same rows, as every bar is):
-  // the same span on every row, without the scan.
+  // the same span on every row, given once, without the scan.
   if (edges.size() == 2 && edges[0].slope == 0 && edges[1].slope == 0 && edges[0].ytop == edges[1].ytop &&
       edges[0].ybot == edges[1].ybot) {
     int a = toPixel(std::min(edges[0].xtop, edges[1].xtop)), b = toPixel(std::max(edges[0].xtop, edges[1].xtop));
-    if (a < b)
-      for (int y = (int)yFirst; y < (int)yLast; ++y) span(y, a, b);
+    if (a < b) span((int)yFirst, (int)yLast, a, b);
     return;
   }
   std::vector<const Edge*> active;
@@ -222,7 +221,7 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, 
       bool inside = winding ? count != 0 : (count & 1) != 0;
       if (!inside) continue;
       int a = toPixel(xs[k].first), b = toPixel(xs[k + 1].first);
-      if (a < b) span(y, a, b);
+      if (a < b) span(y, y + 1, a, b);
     }
   }
 }
@@ -230,8 +229,9 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, 
 void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, bool winding) {
   if (p.none || !t.Visible()) return;
   size_t hint = 0;
-  ScanFigures(figures, winding, t.ct, t.cb, t.cl, t.cr,
-              [&](int y, int x0, int x1) { FillSpan(t, p, y, x0, x1, hint); });
+  ScanFigures(figures, winding, t.ct, t.cb, t.cl, t.cr, [&](int y0, int y1, int x0, int x1) {
+    for (int y = y0; y < y1; ++y) FillSpan(t, p, y, x0, x1, hint);
+  });
 }
 
 Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const RECT* box) {
@@ -251,10 +251,14 @@ Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const R
     if (rowY != INT_MIN && !row.empty()) r.Append(rowY, rowY + 1, std::move(row));
     row.clear();
   };
-  ScanFigures(figures, winding, cut.top, cut.bottom, cut.left, cut.right, [&](int y, int x0, int x1) {
-    if (y != rowY) {
+  ScanFigures(figures, winding, cut.top, cut.bottom, cut.left, cut.right, [&](int y0, int y1, int x0, int x1) {
+    if (y1 - y0 > 1) {  // a rectangle: one band
+      r.Append(y0, y1, {x0, x1});
+      return;
+    }
+    if (y0 != rowY) {
       flush();
-      rowY = y;
+      rowY = y0;
     }
     // Spans of one row arrive in order but may touch or overlap (winding).
     if (!row.empty() && x0 <= row.back()) {

@@ -67,9 +67,10 @@ void FillRegion(Target& t, const Paint& p, const Region& rgn);
 // Polygon scanning: a pixel is inside when its centre is, by the alternate
 // (even-odd) or winding (non-zero) rule; vertices sit on pixel corners, so
 // right and bottom edges stay outside. Rows outside [yLimit0, yLimit1) and
-// spans outside [xLimit0, xLimit1) are cut.
+// spans outside [xLimit0, xLimit1) are cut. A span covers the rows y0 up to
+// y1 (one row, or all rows of a rectangle at once).
 void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, int yLimit1, int xLimit0,
-                 int xLimit1, const std::function<void(int y, int x0, int x1)>& span);
+                 int xLimit1, const std::function<void(int y0, int y1, int x0, int x1)>& span);
 void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, bool winding);
 // The region the figures cover; with a box, only its part inside the box.
 Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const RECT* box = nullptr);
