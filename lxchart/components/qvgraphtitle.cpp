@@ -225,40 +225,71 @@ int QVGraphTitle::FitFontHeight(const char* text, int W, int H, BOOL wrap,
   if (dc == nullptr || measureDC == nullptr) return -10;
   const int step = std::max(1, (int)GetPrintScaleY(dc));
   const int floor = 3 * step;
-
-  int h = MulDiv(10, dc->GetDeviceCaps(LOGPIXELSY), 72);
-  bool growing = true;
-  for (;;) {
-    if (h > H) {
-      h = H;
-      growing = false;
-    } else {
-      CFont font;
-      font.Attach(trialFont(h));
-      // Selected where MeasureText measures.
-      CFont* old = measureDC->SelectObject(&font);
-      SIZE size;
-      MeasureText(&size, text, wrap, W);
-      measureDC->SelectObject(old);
-      font.Detach();
-      if (size.cx == 0 || size.cy == 0) return -10;
-      const bool fits = size.cy < H && size.cx < W;
-      if (growing) {
-        if (fits) {
-          h += 2 * step;
-        } else {
-          growing = false;
-          h -= step;
-        }
-      } else {
-        if (fits) return -h;
-        h -= step;
-      }
+  // 1 when the text fits at height h, 0 when not, -1 when it measures
+  // nothing at all.
+  auto trial = [&](long long h) {
+    CFont font;
+    font.Attach(trialFont((int)h));
+    // Selected where MeasureText measures.
+    CFont* old = measureDC->SelectObject(&font);
+    SIZE size;
+    MeasureText(&size, text, wrap, W);
+    measureDC->SelectObject(old);
+    font.Detach();
+    if (size.cx == 0 || size.cy == 0) return -1;
+    return size.cy < H && size.cx < W ? 1 : 0;
+  };
+  // The height grows by two steps while the text fits and then shrinks a
+  // step at a time until it fits. A larger font never fits where a smaller
+  // one does not, so both runs are searched by halving: the same height,
+  // in trials that grow with the logarithm of the rectangle, not its size.
+  //
+  // Shrinking from start: the first of start, start - step, ... that fits;
+  // below the floor a collapsed rectangle still asks for a pixel height,
+  // never for the point size a zero or positive value would mean to the
+  // font cache.
+  auto shrink = [&](long long start) -> int {
+    if (start < floor) return -(int)std::max(start, 1LL);
+    const long long count = (start - floor) / step + 1;  // the candidates at or above the floor
+    long long lo = 0, hi = count;
+    while (lo < hi) {
+      const long long mid = lo + (hi - lo) / 2;
+      const int r = trial(start - mid * step);
+      if (r < 0) return -10;
+      if (r) hi = mid;
+      else lo = mid + 1;
     }
-    // A collapsed rectangle still asks for a pixel height, never for the
-    // point size a zero or positive value would mean to the font cache.
-    if (h < floor) return -std::max(h, 1);
+    if (lo == count) return -(int)std::max(start - count * step, 1LL);
+    return -(int)(start - lo * step);
+  };
+  const long long h0 = MulDiv(10, dc->GetDeviceCaps(LOGPIXELSY), 72);
+  if (h0 > H) return shrink(H);
+  const int first = trial(h0);
+  if (first < 0) return -10;
+  if (first == 0) return shrink(h0 - step);
+  if (h0 + 2 * step < floor) return -(int)std::max(h0 + 2 * step, 1LL);
+  // The heights grown to are h0 + 2 k step up to H; k = last + 1 is the
+  // first beyond H. Find the first k that does not fit, doubling k first.
+  const long long last = (H - h0) / (2LL * step);
+  auto grown = [&](long long k) { return h0 + 2 * k * step; };
+  long long fitting = 0, failing = last + 1;
+  for (long long k = 1; k <= last; k *= 2) {
+    const int r = trial(grown(k));
+    if (r < 0) return -10;
+    if (!r) {
+      failing = k;
+      break;
+    }
+    fitting = k;
   }
+  while (fitting + 1 < failing) {
+    const long long mid = fitting + (failing - fitting) / 2;
+    const int r = trial(grown(mid));
+    if (r < 0) return -10;
+    if (r) fitting = mid;
+    else failing = mid;
+  }
+  return failing > last ? shrink(H) : shrink(grown(failing) - step);
 }
 
 void QVGraphTitle::SetFontChanged(BOOL changed) { FontChanged = changed; }
