@@ -38,6 +38,7 @@ QVGraph::~QVGraph() {
     delete static_cast<CPen*>(pen);
   }
   m_pens.RemoveAll();
+  m_lastPen = {};
   for (POSITION pos = m_fonts.GetStartPosition(); pos;) {
     CString key;
     HFONT font = nullptr;

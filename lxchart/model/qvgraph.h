@@ -273,6 +273,13 @@ protected:
   BOOL m_isEmpty = TRUE;
   BOOL m_useCache = FALSE;
   CMapStringToPtr m_pens{10};
+  // The pen GetPen answered last, and what it was asked for: bars ask for
+  // one pen after another. Pens live as long as the chart.
+  struct LastPen {
+    CPen* pen = nullptr;
+    int style = 0, width = 0;
+    COLORREF color = 0;
+  } m_lastPen;
   CMap<CString, const char*, HFONT, HFONT> m_fonts{10};
   CObList m_polygons{10};
   int m_indexColorCount = 16;

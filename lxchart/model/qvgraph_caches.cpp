@@ -85,9 +85,14 @@ HFONT QVGraph::GetFont(const char* face, int size, int flags, int angle, HDC hdc
 }
 
 CPen* QVGraph::GetPen(int style, int width, COLORREF color) {
+  LastPen& last = m_lastPen;
+  if (last.pen && last.style == style && last.width == width && last.color == color) return last.pen;
   CString key = MakePenKey(style, width, color);
   void* cached = nullptr;
-  if (m_pens.Lookup(key, cached)) return static_cast<CPen*>(cached);
+  if (m_pens.Lookup(key, cached)) {
+    last = {static_cast<CPen*>(cached), style, width, color};
+    return last.pen;
+  }
 
   auto* pen = new CPen;
   if (style >= PS_DASH && style <= PS_DASHDOTDOT && width > 1) {
@@ -107,6 +112,7 @@ CPen* QVGraph::GetPen(int style, int width, COLORREF color) {
     return &m_noPen;
   }
   m_pens.SetAt(key, pen);
+  last = {pen, style, width, color};
   return pen;
 }
 
