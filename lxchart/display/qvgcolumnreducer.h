@@ -17,19 +17,16 @@ public:
   QVGColumnReducer(const QVGColumnReducer&) = delete;
   QVGColumnReducer& operator=(const QVGColumnReducer&) = delete;
 
-  void Add(POINT p) {
-    if (m_size > 0 && p.x != m_column[0].x) FlushColumn();
-    // The first of equal lowest or highest points counts.
-    if (m_size == 0) {
-      m_low = m_high = 0;
-    } else if (p.y < m_column[m_low].y) {
-      m_low = m_size;
-    } else if (p.y > m_column[m_high].y) {
-      m_high = m_size;
+  void Add(POINT p) { Add(&p, 1); }
+  void Add(const POINT* points, size_t count) {
+    while (count > 0) {
+      if (m_size > 0 && points[0].x != m_column[0].x) FlushColumn();
+      size_t same = 1;
+      while (same < count && points[same].x == points[0].x) ++same;
+      Take(points, same);
+      points += same;
+      count -= same;
     }
-    // The column grows by hand: a point is added for every point of a line.
-    if (m_size == m_column.size()) m_column.resize(std::max<size_t>(64, 2 * m_size));
-    m_column[m_size++] = p;
   }
   // The line ends or breaks after the points added.
   void End() {
@@ -38,6 +35,25 @@ public:
   }
 
 private:
+  // Points of the column taken so far.
+  void Take(const POINT* points, size_t count) {
+    if (m_size + count > m_column.size()) m_column.resize(std::max<size_t>(64, 2 * (m_size + count)));
+    std::copy(points, points + count, m_column.begin() + (std::ptrdiff_t)m_size);
+    if (m_size == 0) m_low = m_high = 0;
+    // The first of equal lowest or highest points counts.
+    LONG low = m_column[m_low].y, high = m_column[m_high].y;
+    for (size_t k = 0; k < count; ++k) {
+      const LONG y = points[k].y;
+      if (y < low) {
+        low = y;
+        m_low = m_size + k;
+      } else if (y > high) {
+        high = y;
+        m_high = m_size + k;
+      }
+    }
+    m_size += count;
+  }
   void FlushColumn() {
     Emit(m_column[0]);
     Emit(m_column[std::min(m_low, m_high)]);
@@ -52,7 +68,7 @@ private:
   }
 
   std::vector<POINT>& m_out;
-  // The points of the column taken so far are the first m_size.
+  // The column's points are the first m_size.
   std::vector<POINT> m_column;
   size_t m_size = 0;
   // Where in the column its lowest and highest points are.

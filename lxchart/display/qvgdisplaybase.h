@@ -287,9 +287,9 @@ protected:
   int ToDevice(double v) const { return ToDevice(v, m_deviceLimit); }
   // The same with the limit given, for a loop that keeps it at hand.
   static int ToDevice(double v, int limit) {
-    if (!(v >= -limit)) return -limit;
-    if (v > limit) return limit;
-    return (int)v;
+    const double low = -limit, high = limit;
+    v = v >= low ? v : low;
+    return (int)(v > high ? high : v);
   }
   int GetDeviceLimit() const { return m_deviceLimit; }
   BOOL IsDateYAxis();

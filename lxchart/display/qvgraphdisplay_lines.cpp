@@ -105,16 +105,23 @@ void QVGraphDisplay::DrawPlainLine(QVGraphDataList* list, int count, int stride,
   const bool reduce = count / stride > 2 * std::max(1, DisplayRect.Width()) && GetThinSolidPen(style, CurrentGroup, 0);
   style->Style = saved;
   QVGColumnReducer columns(run.points);
-  auto add = [&](POINT pt) {
-    if (reduce)
-      columns.Add(pt);
-    else
-      run.points.push_back(pt);
-    // A long run is stroked in pieces that join exactly.
+  // A long run is stroked in pieces that join exactly.
+  auto strokePiece = [&] {
     if ((int)run.points.size() >= kLineRunChunk) {
       const POINT last = run.points.back();
       DrawLineRun(run);
       run.points.push_back(last);
+    }
+  };
+  auto add = [&](const POINT* points, int n) {
+    if (reduce) {
+      columns.Add(points, (size_t)n);
+      strokePiece();
+      return;
+    }
+    for (int k = 0; k < n; ++k) {
+      run.points.push_back(points[k]);
+      strokePiece();
     }
   };
   auto end = [&] {
@@ -134,8 +141,9 @@ void QVGraphDisplay::DrawPlainLine(QVGraphDataList* list, int count, int stride,
   const double* values = list->GetValueArray();
   const long long size = list->GetCount(), first = FirstIndex;
   const int limit = GetDeviceLimit(), left = (int)m.left;
-  auto mapBlock = [&](int& t) {
-    int n = 0;
+  // The loop's counters stay out of memory: nothing takes their addresses.
+  auto mapBlock = [&](int& next) {
+    int n = 0, t = next;
     breaks.clear();
     for (; t < count && n < kPointBlock; t += stride) {
       const long long i = first + t;
@@ -143,26 +151,25 @@ void QVGraphDisplay::DrawPlainLine(QVGraphDataList* list, int count, int stride,
       const double v = m.log ? QVGraphData::LogOf(raw) : raw;
       if (i >= size || list->IsNullAt((INT_PTR)i) || !std::isfinite(v)) {
         // Nulls in a row break the line once.
-        if (m.breakAtNull && (breaks.empty() || breaks.back() != n)) breaks.push_back(n);
+        if (m.breakAtNull && (breaks.empty() || breaks.back() != n)) breaks.push_back(int{n});
         continue;
       }
       block[n] = {Round(t * m.xstep, limit) + left, Round(m.bottom - (v - m.base) * m.pixelsPerUnit, limit)};
       indexes[n++] = (int)i;
     }
+    next = t;
     return n;
   };
   for (int t = 0; t < count;) {
     const int n = mapBlock(t);
     chart->AddPointFeedbacks(block.data(), indexes.data(), n, CurrentGroup);
-    size_t next = 0;
-    for (int k = 0; k < n; ++k) {
-      if (next < breaks.size() && breaks[next] == k) {
-        end();
-        ++next;
-      }
-      add(block[k]);
+    int from = 0;
+    for (int at : breaks) {
+      add(block.data() + from, at - from);
+      end();
+      from = at;
     }
-    if (next < breaks.size()) end();
+    add(block.data() + from, n - from);
   }
   end();
 }

@@ -58,6 +58,15 @@ TEST(ColumnReducer, ANoisyMillionPointLineSetsTheSamePixels) {
   columns.End();
   EXPECT_LT(reduced.size(), (size_t)5 * kWidth + kPoints / kWidth);
   for (int width : {0, 1}) EXPECT_EQ(Stroked(points, width), Stroked(reduced, width)) << "pen width " << width;
+
+  // Points added in ranges that end anywhere in a column reduce alike.
+  std::vector<POINT> ranged;
+  QVGColumnReducer inRanges(ranged);
+  for (size_t at = 0, step = 1; at < points.size(); at += step, step = step % 2999 + 7)
+    inRanges.Add(points.data() + at, std::min(step, points.size() - at));
+  inRanges.End();
+  EXPECT_TRUE(std::equal(ranged.begin(), ranged.end(), reduced.begin(), reduced.end(),
+                         [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }));
 }
 
 
