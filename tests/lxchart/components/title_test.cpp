@@ -1,7 +1,9 @@
 // Titles: text, line breaking and measuring against the device's extents,
 // drawing (justification, vertical centring, effects), auto size, template
 // font fields and archives.
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "lxchart/components/qvgraphtitle.h"
 #include "lxchart/model/qvgraphexception.h"
@@ -30,6 +32,42 @@ protected:
 };
 
 using Lines = std::vector<std::string>;
+
+// The auto-size search, open to the tests.
+class SearchingTitle : public QVGraphTitle {
+public:
+  using QVGraphTitle::FitFontHeight;
+};
+
+// The auto-size search a step at a time, as the height was first found:
+// from 10 points grow by two steps while the text fits (1), then shrink by
+// one until it fits; -10 when the text measures nothing (-1).
+int StepwiseHeight(const std::function<int(int)>& fits, int H, int h0, int step) {
+  const int floor = 3 * step;
+  int h = h0;
+  bool growing = true;
+  for (;;) {
+    if (h > H) {
+      h = H;
+      growing = false;
+    } else {
+      const int r = fits(h);
+      if (r < 0) return -10;
+      if (growing) {
+        if (r) {
+          h += 2 * step;
+        } else {
+          growing = false;
+          h -= step;
+        }
+      } else {
+        if (r) return -h;
+        h -= step;
+      }
+    }
+    if (h < floor) return -std::max(h, 1);
+  }
+}
 
 TEST_F(TitleTest, AnEmptyTitleIsASingleBlankAndLinesCountLineFeeds) {
   QVGraphTitle title;
@@ -169,6 +207,45 @@ TEST_F(TitleTest, AutoSizeFitsTheTextIntoTheInnerRectangle) {
   EXPECT_LT(size.cx, inner.Width());
   dc.SelectStockObject(SYSTEM_FONT);
   font.Detach();
+}
+
+TEST_F(TitleTest, AutoSizeFindsTheStepwiseHeightInAFewTrials) {
+  auto* title = Attach(new SearchingTitle);
+  title->SetUseOwnText(TRUE);
+  const char* text = "Fitted title";
+  title->SetTitle(text, QVG_JUSTIFY_LEFT);
+  int trials = 0;
+  auto font = [&](int h) {
+    ++trials;
+    return chart.GetFont("Arial", -h, 0, 0, dc.m_hDC);
+  };
+  const int h0 = MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
+  for (int W : {40, 300, 2000})
+    for (int H : {2, 5, 12, 40, 80, 400})
+      for (BOOL wrap : {FALSE, TRUE}) {
+        auto fits = [&](int h) {
+          CFont f;
+          f.Attach(font(h));
+          CFont* old = dc.SelectObject(&f);
+          SIZE size;
+          title->MeasureText(&size, text, wrap, W);
+          dc.SelectObject(old);
+          f.Detach();
+          if (size.cx == 0 || size.cy == 0) return -1;
+          return size.cy < H && size.cx < W ? 1 : 0;
+        };
+        trials = 0;
+        const int got = title->FitFontHeight(text, W, H, wrap, font);
+        const int searched = trials;
+        trials = 0;
+        EXPECT_EQ(got, StepwiseHeight(fits, H, h0, 1)) << W << " x " << H << " wrap " << wrap;
+        EXPECT_LE(searched, std::max(trials, 24)) << W << " x " << H;
+      }
+  // A rectangle of a million pixels a side takes a few dozen trials, not half a million.
+  trials = 0;
+  EXPECT_LT(title->FitFontHeight(text, 1000000, 1000000, TRUE, font), 0);
+  EXPECT_LT(trials, 80);
+  EXPECT_EQ(title->FitFontHeight("", 300, 80, TRUE, font), -10);
 }
 
 TEST_F(TitleTest, AutoSizeAlwaysAsksForAPixelHeight) {
