@@ -2,6 +2,8 @@
 // and the recording context.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "gdi_testsupport.h"
 
 namespace {
@@ -199,16 +201,19 @@ TEST(GdiClip, GetClipRgnIsZeroWithoutAClipAndRoundTrips) {
   EXPECT_EQ(s.At(1, 1), kWhite);
 }
 
+// A path of one closed figure through the points.
+void ClosedPath(CDC& dc, std::initializer_list<POINT> points) {
+  dc.BeginPath();
+  dc.MoveTo(points.begin()->x, points.begin()->y);
+  for (auto p = points.begin() + 1; p != points.end(); ++p) dc.LineTo(p->x, p->y);
+  dc.CloseFigure();
+  dc.EndPath();
+}
+
 TEST(GdiClip, SelectClipPathAndIntersectsWithARectanglePath) {
   MemorySurface s;
   s.dc.IntersectClipRect(0, 0, 30, 30);
-  s.dc.BeginPath();
-  s.dc.MoveTo(20, 20);
-  s.dc.LineTo(50, 20);
-  s.dc.LineTo(50, 50);
-  s.dc.LineTo(20, 50);
-  s.dc.CloseFigure();
-  s.dc.EndPath();
+  ClosedPath(s.dc, {{20, 20}, {50, 20}, {50, 50}, {20, 50}});
   ASSERT_TRUE(s.dc.SelectClipPath(RGN_AND));
   CRect box;
   EXPECT_EQ(s.dc.GetClipBox(&box), SIMPLEREGION);
@@ -222,12 +227,7 @@ TEST(GdiClip, SelectClipPathAndIntersectsWithARectanglePath) {
 // part inside the device does.
 TEST(GdiClip, AClipPathFarBeyondTheDeviceClipsAsItsPartInside) {
   MemorySurface s;
-  s.dc.BeginPath();
-  s.dc.MoveTo(-4000000, -4000000);
-  s.dc.LineTo(4000000, 4000000);
-  s.dc.LineTo(-4000000, 4000000);
-  s.dc.CloseFigure();
-  s.dc.EndPath();
+  ClosedPath(s.dc, {{-4000000, -4000000}, {4000000, 4000000}, {-4000000, 4000000}});
   ASSERT_TRUE(s.dc.SelectClipPath(RGN_AND));
   CRect box;
   EXPECT_EQ(s.dc.GetClipBox(&box), COMPLEXREGION);
