@@ -240,7 +240,7 @@ void QVGraphDisplay::DrawIsoAxes() {
         value->SetLabelSide(se ? 1 : 0);
         value->MarginX = GetTickSize() * 5 * 0.25;
         value->CreateLabels();
-        const int m = (int)value->GetMarginX();
+        const int m = DeviceCoord(value->GetMarginX());
         value->Draw(dc, wnd);
         RECT B;
         value->GetBlockRect(&B);

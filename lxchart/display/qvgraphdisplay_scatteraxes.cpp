@@ -117,7 +117,7 @@ void QVGraphDisplay::DrawScatterAxes() {
       xScale->BeginDraw(dc, wnd);
       xScale->MarginX = GetTickSize() * 5 * 0.25;
       CreateHorizontalLabels(xScale);
-      const int m = (int)xScale->GetMarginX();
+      const int m = DeviceCoord(xScale->GetMarginX());
       DrawAxisScale(xScale, pass);
       if (pass == 0 && measure) {
         RECT b;
@@ -138,7 +138,7 @@ void QVGraphDisplay::DrawScatterAxes() {
       yScale->BeginDraw(dc, wnd);
       yScale->MarginX = GetTickSize() * 5 * 0.25;
       yScale->CreateLabels();
-      const int m = (int)yScale->GetMarginX();
+      const int m = DeviceCoord(yScale->GetMarginX());
       DrawAxisScale(yScale, pass);
       if (pass == 0 && measure) {
         RECT b;
