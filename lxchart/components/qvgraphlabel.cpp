@@ -247,7 +247,7 @@ BOOL QVGraphLabel::CreateFont() {
   Font.Detach();
   HDC hdc = dc->m_hAttribDC ? dc->m_hAttribDC : dc->m_hDC;
   const int s = GetFontSizePixels();
-  const int angle = (int)GetStyle()->ZAngle;
+  const int angle = DeviceCoord(GetStyle()->ZAngle);
   LOGFONT* lf = GetOwnLogFont();
   // A negative size is already a pixel height; the kept description takes it
   // as it stands.

@@ -297,15 +297,27 @@ int StripPrefix(std::string& s) {
 
 std::string ExpandTabs(HDC hdc, const std::string& s, int tabWidth) {
   if (s.find('\t') == std::string::npos || tabWidth <= 0) return s;
+  // A tab becomes the fewest blanks that take the text to the next stop, at
+  // most 256. Each blank widens the text by the same amount (or narrows it,
+  // with a negative character extra, when no count reaches the stop), so the
+  // count is found by halving rather than a blank and a measure at a time.
+  constexpr int kMaxBlanks = 256;
   std::string out;
   for (char c : s) {
     if (c != '\t') {
       out += c;
       continue;
     }
-    int w = Measure(hdc, out);
-    int stop = (w / tabWidth + 1) * tabWidth;
-    for (int guard = 0; Measure(hdc, out) < stop && guard < 256; ++guard) out += ' ';
+    const int stop = (Measure(hdc, out) / tabWidth + 1) * tabWidth;
+    const size_t base = out.size();
+    int fewest = 0, most = kMaxBlanks;
+    while (fewest < most) {
+      const int blanks = fewest + (most - fewest) / 2;
+      out.resize(base + blanks, ' ');
+      if (Measure(hdc, out) >= stop) most = blanks;
+      else fewest = blanks + 1;
+    }
+    out.resize(base + fewest, ' ');
   }
   return out;
 }
