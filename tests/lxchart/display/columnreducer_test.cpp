@@ -12,8 +12,8 @@
 #include "lxchart/display/qvgcolumnreducer.h"
 #include "lxchart/display/qvgraphdisplay.h"
 #include "lxchart/lxchart.h"
+#include "lxchart/model/feedback_records.h"
 #include "lxchart/model/qvgraphdatalist.h"
-#include "lxchart/model/qvgraphfeedback.h"
 #include "platform/gdi/recordingdc.h"
 
 namespace {
@@ -125,28 +125,6 @@ TEST(ColumnReducer, APlainLineChartDrawsWhatItemObjectsDraw) {
   }
 }
 
-// A chart that takes each point record itself.
-class CountingChart : public QVGraph {
-public:
-  void AddPointFeedback(int x, int y, int group, int index) override {
-    ++calls;
-    QVGraph::AddPointFeedback(x, y, group, index);
-  }
-  int calls = 0;
-};
-
-std::vector<std::vector<int>> Records(QVGraph& chart) {
-  std::vector<std::vector<int>> out;
-  CObList* list = chart.GetFeedbackList();
-  for (POSITION pos = list->GetHeadPosition(); pos;) {
-    auto* f = static_cast<QVGraphFeedback*>(list->GetNext(pos));
-    CPoint p;
-    f->GetPoint(&p);
-    out.push_back({f->GetType(), (int)p.x, (int)p.y, f->GetGroup(), f->GetIndex(), f->GetTolerance()});
-  }
-  return out;
-}
-
 // The points of a plain line are recorded for hit tests as a chart of item
 // objects records them, one call a point for a chart that takes them itself:
 // runs of nulls, with and without breaks, and points thinned out.
@@ -155,7 +133,7 @@ TEST(ColumnReducer, APlainLineChartRecordsEveryPointForHitTests) {
   for (BOOL breakAtNull : {FALSE, TRUE})
     for (BOOL thinOut : {FALSE, TRUE}) {
       QVGraph plain;
-      CountingChart counting, objects;
+      CountingFeedbackGraph counting, objects;
       for (QVGraph* chart : {(QVGraph*)&plain, (QVGraph*)&counting, (QVGraph*)&objects}) {
         QVGraphDisplay* display = AddNoisyLine(*chart, breakAtNull);
         if (thinOut) display->GetStyle()->StyleB |= QVG_B_THIN_OUT_POINTS;
@@ -166,9 +144,9 @@ TEST(ColumnReducer, APlainLineChartRecordsEveryPointForHitTests) {
       ASSERT_TRUE(plain.GetGroup(0, FALSE)->HasPlainItemsOnly());
       CRecordingDC dc(kWidth, kHeight);
       for (QVGraph* chart : {(QVGraph*)&plain, (QVGraph*)&counting, (QVGraph*)&objects}) chart->DrawGraph(&dc, nullptr);
-      const auto expected = Records(objects);
-      EXPECT_EQ(Records(plain), expected) << "break at null " << breakAtNull << ", thin out " << thinOut;
-      EXPECT_EQ(Records(counting), expected) << "break at null " << breakAtNull << ", thin out " << thinOut;
+      const auto expected = FeedbackRecords(objects);
+      EXPECT_EQ(FeedbackRecords(plain), expected) << "break at null " << breakAtNull << ", thin out " << thinOut;
+      EXPECT_EQ(FeedbackRecords(counting), expected) << "break at null " << breakAtNull << ", thin out " << thinOut;
       EXPECT_EQ(counting.calls, (int)expected.size());
       EXPECT_EQ(objects.calls, (int)expected.size());
       EXPECT_GT(expected.size(), thinOut ? (size_t)500 : (size_t)199000);

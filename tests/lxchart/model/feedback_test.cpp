@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "lxchart/model/feedback_records.h"
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphfeedback.h"
 #include "platform/gdi/gdi.h"
@@ -227,29 +228,6 @@ TEST(HitTestRecords, PointsOfALineAreRecordsOfTheirOwn) {
   EXPECT_EQ(overlap.HitTest(7, 10)->GetIndex(), 1);
 }
 
-namespace {
-// Every record as its kind, point, group, index and tolerance.
-std::vector<std::vector<int>> Records(QVGraph& chart) {
-  std::vector<std::vector<int>> out;
-  for (QVGraphFeedback* f : Listed(chart)) {
-    CPoint p;
-    f->GetPoint(&p);
-    out.push_back({f->GetType(), (int)p.x, (int)p.y, f->GetGroup(), f->GetIndex(), f->GetTolerance()});
-  }
-  return out;
-}
-
-// A chart that takes each point record itself.
-class CountingGraph : public QVGraph {
-public:
-  void AddPointFeedback(int x, int y, int group, int index) override {
-    ++calls;
-    QVGraph::AddPointFeedback(x, y, group, index);
-  }
-  int calls = 0;
-};
-}  // namespace
-
 // A block of a line's points records what registering them one by one
 // records: runs join the record before them, break where an index skips or
 // repeats, and a derived chart still gets one call a point.
@@ -266,7 +244,7 @@ TEST(HitTestRecords, ABlockOfPointsRecordsAsItsPointsOneByOne) {
     std::vector<POINT> points;
     for (size_t k = 0; k < indexes.size(); ++k) points.push_back({(LONG)(10 * k), (LONG)(k % 3)});
     QVGraph block, single;
-    CountingGraph counting;
+    CountingFeedbackGraph counting;
     for (QVGraph* chart : {(QVGraph*)&block, (QVGraph*)&single, (QVGraph*)&counting}) {
       chart->AddPointFeedback(0, 0, 1, 3);
       chart->AddPointFeedback(5, 5, 1, 4);
@@ -274,9 +252,9 @@ TEST(HitTestRecords, ABlockOfPointsRecordsAsItsPointsOneByOne) {
     block.AddPointFeedbacks(points.data(), indexes.data(), (int)indexes.size(), 1);
     counting.AddPointFeedbacks(points.data(), indexes.data(), (int)indexes.size(), 1);
     for (size_t k = 0; k < indexes.size(); ++k) single.AddPointFeedback(points[k].x, points[k].y, 1, indexes[k]);
-    const auto expected = Records(single);
-    EXPECT_EQ(Records(block), expected) << indexes.size() << " points";
-    EXPECT_EQ(Records(counting), expected) << indexes.size() << " points";
+    const auto expected = FeedbackRecords(single);
+    EXPECT_EQ(FeedbackRecords(block), expected) << indexes.size() << " points";
+    EXPECT_EQ(FeedbackRecords(counting), expected) << indexes.size() << " points";
     EXPECT_EQ(counting.calls, 2 + (int)indexes.size());
     if (!indexes.empty()) {
       EXPECT_EQ(block.HitTest(points.back().x, points.back().y)->GetIndex(), indexes.back());
@@ -284,7 +262,7 @@ TEST(HitTestRecords, ABlockOfPointsRecordsAsItsPointsOneByOne) {
   }
   // Without feedback nothing is recorded, yet a derived chart is asked.
   QVGraph off;
-  CountingGraph countingOff;
+  CountingFeedbackGraph countingOff;
   const POINT points[] = {{1, 1}, {2, 2}};
   const int indexes[] = {0, 1};
   for (QVGraph* chart : {(QVGraph*)&off, (QVGraph*)&countingOff}) {
