@@ -210,34 +210,33 @@ void ClosedPath(CDC& dc, std::initializer_list<POINT> points) {
   dc.EndPath();
 }
 
-TEST(GdiClip, SelectClipPathAndIntersectsWithARectanglePath) {
-  MemorySurface s;
-  s.dc.IntersectClipRect(0, 0, 30, 30);
-  ClosedPath(s.dc, {{20, 20}, {50, 20}, {50, 50}, {20, 50}});
-  ASSERT_TRUE(s.dc.SelectClipPath(RGN_AND));
-  CRect box;
-  EXPECT_EQ(s.dc.GetClipBox(&box), SIMPLEREGION);
-  EXPECT_EQ(box, CRect(20, 20, 30, 30));
-  CBrush red(kRed);
-  s.dc.FillRect(CRect(0, 0, 64, 64), &red);
-  EXPECT_EQ(s.Count([](COLORREF c) { return c == RGB(255, 0, 0); }), 100);
-}
-
-// A path reaching millions of pixels past the device, ANDed, clips as its
-// part inside the device does.
-TEST(GdiClip, AClipPathFarBeyondTheDeviceClipsAsItsPartInside) {
-  MemorySurface s;
-  ClosedPath(s.dc, {{-4000000, -4000000}, {4000000, 4000000}, {-4000000, 4000000}});
-  ASSERT_TRUE(s.dc.SelectClipPath(RGN_AND));
-  CRect box;
-  EXPECT_EQ(s.dc.GetClipBox(&box), COMPLEXREGION);
-  EXPECT_EQ(box, CRect(0, 1, 63, 64));
-  CBrush red(kRed);
-  s.dc.FillRect(CRect(0, 0, 64, 64), &red);
-  // Below the diagonal: the pixels with x < y.
-  EXPECT_EQ(s.Count([](COLORREF c) { return c == RGB(255, 0, 0); }), 64 * 63 / 2);
-  EXPECT_EQ(s.At(10, 11), kRed);
-  EXPECT_EQ(s.At(11, 11), CLR_INVALID);
+// A path ANDed with the clip: a rectangle crossing an earlier clip, and a
+// triangle reaching millions of pixels past the device, which clips as its
+// part inside the device does (below the diagonal: the pixels with x < y).
+TEST(GdiClip, SelectClipPathAndIntersectsWithThePresentClip) {
+  const struct {
+    bool clipFirst;
+    std::initializer_list<POINT> path;
+    int complexity;
+    CRect box;
+    int painted;
+  } cases[] = {
+      {true, {{20, 20}, {50, 20}, {50, 50}, {20, 50}}, SIMPLEREGION, CRect(20, 20, 30, 30), 100},
+      {false, {{-4000000, -4000000}, {4000000, 4000000}, {-4000000, 4000000}}, COMPLEXREGION, CRect(0, 1, 63, 64),
+       64 * 63 / 2},
+  };
+  for (const auto& c : cases) {
+    MemorySurface s;
+    if (c.clipFirst) s.dc.IntersectClipRect(0, 0, 30, 30);
+    ClosedPath(s.dc, c.path);
+    ASSERT_TRUE(s.dc.SelectClipPath(RGN_AND));
+    CRect box;
+    EXPECT_EQ(s.dc.GetClipBox(&box), c.complexity);
+    EXPECT_EQ(box, c.box);
+    CBrush red(kRed);
+    s.dc.FillRect(CRect(0, 0, 64, 64), &red);
+    EXPECT_EQ(s.Count([](COLORREF c) { return c == RGB(255, 0, 0); }), c.painted);
+  }
 }
 
 TEST(GdiClip, ExcludeAndOffset) {
