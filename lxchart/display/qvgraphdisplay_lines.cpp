@@ -141,21 +141,42 @@ void QVGraphDisplay::DrawPlainLine(QVGraphDataList* list, int count, int stride,
   const double* values = list->GetValueArray();
   const long long size = list->GetCount(), first = FirstIndex;
   const int limit = GetDeviceLimit(), left = (int)m.left;
-  // The loop's counters stay out of memory: nothing takes their addresses.
+  // Positions are worked out for a stretch of steps in one pass with no
+  // branches, then the points drop the nulls; the counters stay out of
+  // memory, as nothing takes their addresses.
+  std::vector<double> plotted(kPointBlock);
+  std::vector<int> xs(kPointBlock), ys(kPointBlock);
+  const long long inValues = std::max(0LL, size - first);  // steps t below this lie within the values
   auto mapBlock = [&](int& next) {
     int n = 0, t = next;
     breaks.clear();
-    for (; t < count && n < kPointBlock; t += stride) {
-      const long long i = first + t;
-      const double raw = i < size ? values[i] : 0.0;
-      const double v = m.log ? QVGraphData::LogOf(raw) : raw;
-      if (i >= size || list->IsNullAt((INT_PTR)i) || !std::isfinite(v)) {
-        // Nulls in a row break the line once.
+    while (t < count && n < kPointBlock) {
+      if (t >= inValues) {
         if (m.breakAtNull && (breaks.empty() || breaks.back() != n)) breaks.push_back(int{n});
+        t += stride;
         continue;
       }
-      block[n] = {Round(t * m.xstep, limit) + left, Round(m.bottom - (v - m.base) * m.pixelsPerUnit, limit)};
-      indexes[n++] = (int)i;
+      const long long end = std::min<long long>(count, inValues);
+      const int steps = (int)std::min<long long>(kPointBlock - n, (end - t + stride - 1) / stride);
+      for (int k = 0; k < steps; ++k) {
+        const int at = t + k * stride;
+        const double raw = values[first + at];
+        const double v = m.log ? QVGraphData::LogOf(raw) : raw;
+        plotted[k] = v;
+        xs[k] = Round(at * m.xstep, limit) + left;
+        ys[k] = Round(m.bottom - (v - m.base) * m.pixelsPerUnit, limit);
+      }
+      for (int k = 0; k < steps; ++k) {
+        const long long i = first + t + (long long)k * stride;
+        if (list->IsNullAt((INT_PTR)i) || !std::isfinite(plotted[k])) {
+          // Nulls in a row break the line once.
+          if (m.breakAtNull && (breaks.empty() || breaks.back() != n)) breaks.push_back(int{n});
+          continue;
+        }
+        block[n] = {xs[k], ys[k]};
+        indexes[n++] = (int)i;
+      }
+      t += steps * stride;
     }
     next = t;
     return n;

@@ -125,6 +125,22 @@ TEST(ColumnReducer, APlainLineChartDrawsWhatItemObjectsDraw) {
   }
 }
 
+// Groups of different lengths: each line ends with its own values, drawn
+// and recorded as item objects are.
+TEST(ColumnReducer, GroupsOfDifferentLengthsDrawAsItemObjectsDo) {
+  InitLXchart();
+  for (BOOL breakAtNull : {FALSE, TRUE}) {
+    LineChart plain(breakAtNull), objects(breakAtNull);
+    for (LineChart* line : {&plain, &objects})
+      for (int i = 0; i < 230000; ++i) line->chart.SetValue(i, 1, 100.0 + i % 50);
+    for (int g : {0, 1}) objects.chart.GetGroup(g, FALSE)->GetHeadPosition();
+    size_t fewer = 0, all = 0;
+    EXPECT_EQ(plain.Draw(&fewer), objects.Draw(&all)) << "break at null " << breakAtNull;
+    EXPECT_EQ(FeedbackRecords(plain.chart), FeedbackRecords(objects.chart)) << "break at null " << breakAtNull;
+    EXPECT_LT(fewer, all / 10);
+  }
+}
+
 // The points of a plain line are recorded for hit tests as a chart of item
 // objects records them, one call a point for a chart that takes them itself:
 // runs of nulls, with and without breaks, and points thinned out.
