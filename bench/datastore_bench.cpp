@@ -141,17 +141,20 @@ void BM_BytesPerValueDrawnBars(benchmark::State& state) {
 void BM_LineChartPeak4M(benchmark::State& state) {
   double peak = 0.0;
   for (auto _ : state) {
+    // Earlier cases leave the allocator's pages resident; only the chart's own
+    // growth above them counts.
     ResetPeakResident();
+    const double before = ResidentBytes();
     QVGraph* chart = LineChartOf(4000000);
     {
       Surface s;
       chart->DrawGraph(&s.dc, nullptr);
     }
     delete chart;
-    peak = PeakResidentBytes();
+    peak = PeakResidentBytes() - before;
   }
   state.counters["peak_MiB"] = peak / (1 << 20);
-  state.SetLabel("4000000 points, set and drawn");
+  state.SetLabel("4000000 points, set and drawn: peak above the resident before");
 }
 
 // Set, drawn once and freed: time and resident growth per point.
@@ -184,8 +187,10 @@ const bool kScalingRegistered = [] {
 
 }  // namespace
 
-BENCHMARK(BM_SetMillionValuesNewChart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FreeMillionValueChart)->Unit(benchmark::kMillisecond);
+// Their untimed set-up dwarfs what they time, so the library would run them
+// for minutes before its time budget filled: a fixed count is enough.
+BENCHMARK(BM_SetMillionValuesNewChart)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FreeMillionValueChart)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BytesPerValue)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BytesPerValueDrawnBars)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LineChartPeak4M)->Unit(benchmark::kMillisecond)->Iterations(1);
