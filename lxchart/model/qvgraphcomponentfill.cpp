@@ -298,9 +298,15 @@ void QVGraphComponent::DrawImage(CDC* dc, CBitmap* bitmap, const CRect& r, BOOL 
     dc->StretchBlt(r.left, r.top, w, h, &memory, 0, 0, bw, bh, SRCCOPY);
   } else {
     const int tw = (int)(GetPrintScaleX(dc) * bw), th = (int)(GetPrintScaleY(dc) * bh);
-    if (tw > 0 && th > 0)
-      for (int y = 0; y < h; y += th)
-        for (int x = 0; x < w; x += tw) dc->StretchBlt(r.left + x, r.top + y, tw, th, &memory, 0, 0, bw, bh, SRCCOPY);
+    // Only the tiles that meet the clip show: a rectangle far larger than
+    // the device is tiled over the part that can be seen.
+    CRect seen;
+    if (tw > 0 && th > 0 && w > 0 && h > 0 && dc->GetClipBox(&seen) != ERROR && seen.IntersectRect(&seen, &r)) {
+      const int x0 = (seen.left - r.left) / tw * tw, y0 = (seen.top - r.top) / th * th;
+      for (int y = y0; y < seen.bottom - r.top; y += th)
+        for (int x = x0; x < seen.right - r.left; x += tw)
+          dc->StretchBlt(r.left + x, r.top + y, tw, th, &memory, 0, 0, bw, bh, SRCCOPY);
+    }
   }
   memory.SelectObject(old);
 }
