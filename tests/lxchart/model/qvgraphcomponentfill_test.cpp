@@ -293,6 +293,19 @@ TEST_F(Fills, ResourceImagesTileOrStretch) {
   EXPECT_EQ(blits[1]->logical[0], 84);
   EXPECT_EQ(blits[1]->logical[2], 64);
 
+  // Over a rectangle a million pixels a side only the tiles meeting the
+  // 400 x 300 device are drawn: 8 x 5, from (-50, -6) to (398, 250).
+  m_dc.ClearCalls();
+  c.BeginDraw(&m_dc, nullptr);
+  c.FillArea(nullptr, &c.GraphStyle, 0, 0x500, CRect(-50, -70, 1000000, 1000000));
+  c.EndDraw();
+  blits = m_dc.Calls("StretchBlt");
+  ASSERT_EQ(blits.size(), 40u);
+  EXPECT_EQ(blits[0]->logical[0], -50);
+  EXPECT_EQ(blits[0]->logical[1], -6);
+  EXPECT_EQ(blits[39]->logical[0], 398);
+  EXPECT_EQ(blits[39]->logical[1], 250);
+
   c.GraphStyle.SetStretchImage(TRUE);
   m_dc.ClearCalls();
   Fill(c, 0x60);
