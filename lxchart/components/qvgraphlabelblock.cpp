@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "lxchart/model/qvgraph.h"
 #include "lxchart/model/qvgraphexception.h"
@@ -240,9 +242,44 @@ void QVGraphLabelBlock::DrawForeground() {
   if (dc->IsPrinting() || Dirty || (Style & QVG_FONT_AUTOSIZE)) FontChanged = TRUE;
   if (FontChanged) CreateFont();
 
-  CRgn taken;
-  taken.CreateRectRgn(0, 0, 0, 0);
-  if (OccupiedRegion) taken.CopyRgn(OccupiedRegion);
+  // What a label may not cover: the occupied region and the areas of the
+  // labels placed so far, each kept with its box, so that a label is tested
+  // against those it can meet rather than against one union growing with
+  // every label (which made a block of thousands of labels quadratic).
+  struct Taken {
+    CRgn area;
+    CRect box;
+  };
+  std::vector<std::unique_ptr<Taken>> taken;
+  auto take = [&](CRgn* area) {
+    auto t = std::make_unique<Taken>();
+    t->area.CreateRectRgn(0, 0, 0, 0);
+    t->area.CopyRgn(area);
+    t->area.GetRgnBox(&t->box);
+    taken.push_back(std::move(t));
+  };
+  if (OccupiedRegion) take(OccupiedRegion);
+  // The box of what area covers of the taken ones; FALSE when it covers none.
+  auto overlapBox = [&](CRgn& area, CRect& out) {
+    CRect box;
+    area.GetRgnBox(&box);
+    bool any = false;
+    for (const auto& t : taken) {
+      CRect meet;
+      if (!meet.IntersectRect(&box, &t->box)) continue;
+      CRgn overlap;
+      overlap.CreateRectRgn(0, 0, 0, 0);
+      if (overlap.CombineRgn(&area, &t->area, RGN_AND) == NULLREGION) continue;
+      CRect part;
+      overlap.GetRgnBox(&part);
+      if (any)
+        out.UnionRect(&out, &part);
+      else
+        out = part;
+      any = true;
+    }
+    return any;
+  };
   BlockRect.SetRectEmpty();
   const bool move = GetOverlapMode() == QVG_OVERLAP_MOVE;
 
@@ -262,15 +299,12 @@ void QVGraphLabelBlock::DrawForeground() {
       CRgn area;
       area.CreatePolygonRgn(const_cast<POINT*>(label->GetOutline()), label->GetOutlineCount(), ALTERNATE);
       for (;;) {
-        CRgn overlap;
-        overlap.CreateRectRgn(0, 0, 0, 0);
-        if (overlap.CombineRgn(&area, &taken, RGN_AND) == NULLREGION) break;
+        CRect box;
+        if (!overlapBox(area, box)) break;
         if (!move) {
           leftOut = true;
           break;
         }
-        CRect box;
-        overlap.GetRgnBox(&box);
         int dx = 0, dy = 0;
         for (int u = 1; u <= 10 && dx == 0 && dy == 0; ++u) {
           dx = (int)(box.Width() * u * label->GetVectorX());
@@ -283,7 +317,7 @@ void QVGraphLabelBlock::DrawForeground() {
         label->GetTextPosition(&p);
         label->SetPixelPosition(p.x + dx, p.y + dy);
       }
-      if (!leftOut) taken.CombineRgn(&taken, &area, RGN_OR);
+      if (!leftOut) take(&area);
     }
     if (leftOut) continue;
 
