@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "lxchart/model/qvgraph.h"
@@ -243,19 +244,38 @@ void QVGraphLabelBlock::DrawForeground() {
   if (FontChanged) CreateFont();
 
   // What a label may not cover: the occupied region and the areas of the
-  // labels placed so far, each kept with its box, so that a label is tested
-  // against those it can meet rather than against one union growing with
-  // every label (which made a block of thousands of labels quadratic).
+  // labels placed so far, each kept with its box and filed under the
+  // 64-pixel cells the box covers, so that a label is tested against those
+  // it can meet rather than against one union growing with every label
+  // (which made a block of thousands of labels quadratic).
   struct Taken {
     CRgn area;
     CRect box;
+    unsigned seen = 0;
   };
   std::vector<std::unique_ptr<Taken>> taken;
+  std::unordered_map<long long, std::vector<Taken*>> cells;
+  std::vector<Taken*> wide;  // boxes over too many cells to file
+  unsigned query = 0;
+  // Calls visit with each cell of the box; false, visiting none, when there are too many.
+  auto forCells = [](const CRect& box, const auto& visit) {
+    constexpr int kCell = 64;
+    constexpr long long kMostCells = 256;
+    auto cell = [](long long v) { return v >= 0 ? v / kCell : (v - kCell + 1) / kCell; };
+    const long long x0 = cell(box.left), x1 = cell((long long)box.right - 1), y0 = cell(box.top),
+                    y1 = cell((long long)box.bottom - 1);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) return false;
+    for (long long y = y0; y <= y1; ++y)
+      for (long long x = x0; x <= x1; ++x) visit(x * (1LL << 32) + y);
+    return true;
+  };
   auto take = [&](CRgn* area) {
     auto t = std::make_unique<Taken>();
     t->area.CreateRectRgn(0, 0, 0, 0);
     t->area.CopyRgn(area);
     t->area.GetRgnBox(&t->box);
+    if (!t->box.IsRectEmpty() && !forCells(t->box, [&](long long key) { cells[key].push_back(t.get()); }))
+      wide.push_back(t.get());
     taken.push_back(std::move(t));
   };
   if (OccupiedRegion) take(OccupiedRegion);
@@ -264,12 +284,15 @@ void QVGraphLabelBlock::DrawForeground() {
     CRect box;
     area.GetRgnBox(&box);
     bool any = false;
-    for (const auto& t : taken) {
+    ++query;
+    auto test = [&](Taken* t) {
+      if (t->seen == query) return;
+      t->seen = query;
       CRect meet;
-      if (!meet.IntersectRect(&box, &t->box)) continue;
+      if (!meet.IntersectRect(&box, &t->box)) return;
       CRgn overlap;
       overlap.CreateRectRgn(0, 0, 0, 0);
-      if (overlap.CombineRgn(&area, &t->area, RGN_AND) == NULLREGION) continue;
+      if (overlap.CombineRgn(&area, &t->area, RGN_AND) == NULLREGION) return;
       CRect part;
       overlap.GetRgnBox(&part);
       if (any)
@@ -277,7 +300,14 @@ void QVGraphLabelBlock::DrawForeground() {
       else
         out = part;
       any = true;
-    }
+    };
+    if (box.IsRectEmpty()) return any;
+    for (Taken* t : wide) test(t);
+    if (!forCells(box, [&](long long key) {
+          if (auto it = cells.find(key); it != cells.end())
+            for (Taken* t : it->second) test(t);
+        }))
+      for (const auto& t : taken) test(t.get());
     return any;
   };
   BlockRect.SetRectEmpty();
