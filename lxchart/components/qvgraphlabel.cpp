@@ -106,16 +106,16 @@ void QVGraphLabel::ApplyStyleBits(QVGraphStyle* style) {
 
 int QVGraphLabel::GetFontSizePixels() {
   if (GetMeasurement() == 0) return Size;
-  return (int)(TickSize + 0.5);
+  return DeviceCoord(TickSize + 0.5);
 }
 
 void QVGraphLabel::SetFontSize(double points) {
   if (GetMeasurement() == 0) {
-    Size = (int)points;
+    Size = DeviceCoord(points);
   } else {
     TickSize = points;
     // Kept in step so that the template line carries the size in use.
-    Size = (int)(points + 0.5);
+    Size = DeviceCoord(points + 0.5);
   }
 }
 
@@ -412,7 +412,7 @@ void QVGraphLabel::DrawBorder() {
   CPen* pens[3] = {GetPen(PS_SOLID, width, 0xFFFFFF), GetPen(PS_SOLID, width, 0xB3B3B3), GetPen(PS_SOLID, width, 0)};
   double z = std::fmod(style->ZAngle + 27.5, 360.0);
   if (z < 0) z += 360.0;
-  const int octant = (int)(z / 45.0) & 7;
+  const int octant = DeviceCoord(z / 45.0) & 7;
   const int base = (code == 1 || code == 4) ? 4 * octant : 4 * octant + 16;
   oldPen = dc->SelectObject(pens[0]);
   for (int i = 0; i < sides; ++i) {

@@ -294,7 +294,7 @@ int QVGraphTitle::FitFontHeight(const char* text, int W, int H, BOOL wrap,
 
 void QVGraphTitle::SetFontChanged(BOOL changed) { FontChanged = changed; }
 
-void QVGraphTitle::SetFontSize(double points) { Size = (int)points; }
+void QVGraphTitle::SetFontSize(double points) { Size = DeviceCoord(points); }
 
 COLORREF QVGraphTitle::GetTextColor() { return RGBTextColor; }
 

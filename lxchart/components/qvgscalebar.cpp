@@ -253,7 +253,7 @@ void QVGScaleBar::DrawForeground() {
     marks.SetParent(GetParent());
     marks.BeginDraw(dc, GetDrawWnd());
     marks.SetTickPoints(ticks);
-    marks.SetTickLength((int)(TickSize * (LabelSide ? 1 : -1) * sx));
+    marks.SetTickLength(DeviceCoord(TickSize * (LabelSide ? 1 : -1) * sx));
     marks.SetMinorTickCount(0);
     marks.SetMajorTickColor(GraphStyle.RGBFrameColor);
     marks.SetClipRect(CRect(PointStart, PointEnd));
