@@ -35,13 +35,18 @@ struct Run {
   int width = 0;
 };
 
+int CharExtra(const Device& d) { return (int)std::lround(d.st.charExtra * ScaleX(d.st)); }
+
 Run Layout(Device& d, RealizedFont& f, const char* text, size_t bytes, const INT* dx) {
   Run r;
-  std::vector<size_t> offsets;
-  DecodeText(text, bytes, r.cps, &offsets);
-  int extra = (int)std::lround(d.st.charExtra * ScaleX(d.st));
-  for (size_t i = 0; i < r.cps.size(); ++i) {
-    int a = dx ? (int)std::lround(dx[offsets[i]] * ScaleX(d.st)) : f.Advance(r.cps[i]) + extra;
+  r.cps.reserve(bytes);
+  r.advances.reserve(bytes);
+  const int extra = CharExtra(d);
+  for (size_t i = 0; i < bytes;) {
+    const size_t start = i;
+    const uint32_t cp = NextCodePoint(text, bytes, i);
+    int a = dx ? (int)std::lround(dx[start] * ScaleX(d.st)) : f.Advance(cp) + extra;
+    r.cps.push_back(cp);
     r.advances.push_back(a);
     r.width += a;
   }
@@ -155,15 +160,19 @@ BOOL TextAt(HDC hdc, int x, int y, UINT options, LPCRECT rect, LPCSTR text, size
   bool updateCP = (d->st.textAlign & TA_UPDATECP) != 0;
   POINT refLogical = updateCP ? d->st.cp : POINT{x, y};
   POINT refDev = ToDeviceInt(d->st, refLogical.x, refLogical.y);
-  std::vector<LONG> lg{refLogical.x, refLogical.y, (LONG)options}, dv{refDev.x, refDev.y};
   RECT clipDev{};
   if (rect) {
     POINT a = ToDeviceInt(d->st, rect->left, rect->top), c = ToDeviceInt(d->st, rect->right, rect->bottom);
     clipDev = RECT{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
-    lg.insert(lg.end(), {rect->left, rect->top, rect->right, rect->bottom});
-    dv.insert(dv.end(), {clipDev.left, clipDev.top, clipDev.right, clipDev.bottom});
   }
-  Record(*d, name, lg, dv, text ? text : "", (int)bytes);
+  if (d->log) {
+    std::vector<LONG> lg{refLogical.x, refLogical.y, (LONG)options}, dv{refDev.x, refDev.y};
+    if (rect) {
+      lg.insert(lg.end(), {rect->left, rect->top, rect->right, rect->bottom});
+      dv.insert(dv.end(), {clipDev.left, clipDev.top, clipDev.right, clipDev.bottom});
+    }
+    Record(*d, name, std::move(lg), std::move(dv), text ? text : "", (int)bytes);
+  }
   if (d->path.recording) return TRUE;  // text outlines do not enter paths
   if (rect && (options & ETO_OPAQUE)) {
     Paint bg;
@@ -201,8 +210,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCSTR text, int count, LPSIZE size) {
   auto d = GetDevice(hdc);
   if (!d || !size || count < 0 || (!text && count > 0)) return FALSE;
   auto f = FontOf(*d);
-  Run run = Layout(*d, *f, text ? text : "", Length(text, count), nullptr);
-  size->cx = ToLogicalX(*d, run.width);
+  size->cx = ToLogicalX(*d, f->Width(text ? text : "", Length(text, count), CharExtra(*d)));
   size->cy = ToLogicalY(*d, f->Height());
   return TRUE;
 }

@@ -111,38 +111,30 @@ std::string CacheKey(const LOGFONT& lf, double sx, double sy) {
 
 RealizedFont::~RealizedFont() = default;
 
-void DecodeText(const char* text, size_t bytes, std::vector<uint32_t>& cps, std::vector<size_t>* offsets) {
-  cps.clear();
-  if (offsets) offsets->clear();
+uint32_t NextCodePoint(const char* text, size_t bytes, size_t& i) {
   const auto* s = (const unsigned char*)text;
-  size_t i = 0;
-  while (i < bytes) {
-    unsigned c = s[i];
-    size_t len = 1;
-    uint32_t cp = c;
-    if (c >= 0xC2 && c <= 0xF4) {
-      size_t need = c < 0xE0 ? 2 : (c < 0xF0 ? 3 : 4);
-      if (i + need <= bytes) {
-        uint32_t v = c & (0xFF >> (need + 1));
-        bool good = true;
-        for (size_t k = 1; k < need; ++k) {
-          if ((s[i + k] & 0xC0) != 0x80) {
-            good = false;
-            break;
-          }
-          v = (v << 6) | (s[i + k] & 0x3F);
+  unsigned c = s[i];
+  if (c >= 0xC2 && c <= 0xF4) {
+    size_t need = c < 0xE0 ? 2 : (c < 0xF0 ? 3 : 4);
+    if (i + need <= bytes) {
+      uint32_t v = c & (0xFF >> (need + 1));
+      bool good = true;
+      for (size_t k = 1; k < need; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80) {
+          good = false;
+          break;
         }
-        static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (good && v >= minimum[need] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
-          cp = v;
-          len = need;
-        }
+        v = (v << 6) | (s[i + k] & 0x3F);
+      }
+      static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (good && v >= minimum[need] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
+        i += need;
+        return v;
       }
     }
-    if (offsets) offsets->push_back(i);
-    cps.push_back(cp);
-    i += len;
   }
+  ++i;
+  return c;
 }
 
 std::shared_ptr<RealizedFont> Realize(const LOGFONT& lfIn, double scaleX, double scaleY) {
@@ -238,8 +230,23 @@ std::shared_ptr<RealizedFont> Realize(const LOGFONT& lfIn, double scaleX, double
 
 const Glyph& RealizedFont::GlyphFor(uint32_t cp) {
   std::lock_guard<std::mutex> lock(lock_);
+  return GlyphLocked(cp);
+}
+
+int RealizedFont::Width(const char* text, size_t bytes, int extra) {
+  std::lock_guard<std::mutex> lock(lock_);
+  int width = 0;
+  for (size_t i = 0; i < bytes;) width += GlyphLocked(NextCodePoint(text, bytes, i)).advance + extra;
+  return width;
+}
+
+const Glyph& RealizedFont::GlyphLocked(uint32_t cp) {
+  if (cp < latin_.size() && latin_[cp]) return *latin_[cp];
   if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
-  if (glyphs_.size() > 4096) glyphs_.clear();
+  if (glyphs_.size() > 4096) {
+    glyphs_.clear();
+    latin_.fill(nullptr);
+  }
   Glyph g;
   FT_Face face = face_->face;
   if (face) {
@@ -265,7 +272,9 @@ const Glyph& RealizedFont::GlyphFor(uint32_t cp) {
   } else {
     g.advance = aveCharWidth;
   }
-  return glyphs_.emplace(cp, std::move(g)).first->second;
+  const Glyph& made = glyphs_.emplace(cp, std::move(g)).first->second;
+  if (cp < latin_.size()) latin_[cp] = &made;
+  return made;
 }
 
 }  // namespace lxgdi

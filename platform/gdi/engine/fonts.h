@@ -3,6 +3,7 @@
 // usual Windows faces map to their metric-compatible free fonts), opened
 // with FreeType at the device size and angle, with metrics by GDI's rules
 // and a cache of grey-antialiased glyphs.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,8 @@ public:
   int Height() const { return ascent + descent; }
   const Glyph& GlyphFor(uint32_t codepoint);
   int Advance(uint32_t codepoint) { return GlyphFor(codepoint).advance; }
+  // The sum of the advances of UTF-8 text, each widened by extra pixels.
+  int Width(const char* text, size_t bytes, int extra);
 
 private:
   friend std::shared_ptr<RealizedFont> Realize(const LOGFONT&, double, double);
@@ -44,13 +47,17 @@ private:
   bool synthBold_ = false, synthItalic_ = false;
   std::mutex lock_;
   std::unordered_map<uint32_t, Glyph> glyphs_;
+  // Text is mostly Latin-1; its glyphs are found without hashing.
+  std::array<const Glyph*, 256> latin_{};
+
+  const Glyph& GlyphLocked(uint32_t codepoint);
 };
 
 // The font at the device's scale (device units per logical unit); cached.
 std::shared_ptr<RealizedFont> Realize(const LOGFONT& lf, double scaleX, double scaleY);
 
-// UTF-8 to code points; bytes that do not form UTF-8 count as Latin-1.
-// offsets[i] is the byte where code point i starts.
-void DecodeText(const char* text, size_t bytes, std::vector<uint32_t>& cps, std::vector<size_t>* offsets = nullptr);
+// The code point of UTF-8 text that starts at byte i (i < bytes), and i moved
+// past it; bytes that do not form UTF-8 count as Latin-1.
+uint32_t NextCodePoint(const char* text, size_t bytes, size_t& i);
 
 }  // namespace lxgdi
