@@ -128,12 +128,19 @@ void CopyRows(Target& t, const Surface& ss, int64_t x0, int64_t y0, int64_t x1, 
   y1 = std::min(y1, ss.height - dy);
   if (x0 >= x1 || y0 >= y1) return;
   Surface& ds = *t.surface;
-  const bool upward = &ss == &ds && dy < 0;
+  const bool same = &ss == &ds;
+  const bool upward = same && dy < 0;
   size_t hint = 0;
   for (int64_t i = 0; i < y1 - y0; ++i) {
     const int y = (int)(upward ? y1 - 1 - i : y0 + i);
+    // Only a copy within one surface can overlap.
     auto copy = [&](int64_t a, int64_t b) {
-      if (a < b) std::memmove(ds.Row(y) + a, ss.Row((int)(y + dy)) + a + dx, (size_t)(b - a) * sizeof(uint32_t));
+      if (a >= b) return;
+      uint32_t* to = ds.Row(y) + a;
+      const uint32_t* from = ss.Row((int)(y + dy)) + a + dx;
+      const size_t bytes = (size_t)(b - a) * sizeof(uint32_t);
+      if (same) std::memmove(to, from, bytes);
+      else std::memcpy(to, from, bytes);
     };
     if (t.clipIsRect) {
       copy(x0, x1);
@@ -164,7 +171,7 @@ void Transfer(Device& dest, int64_t x, int64_t y, int64_t w, int64_t h, const So
   }
   Paint pat = UsesPattern(code) ? BrushPaint(dest, CurrentBrush(dest)) : Paint();
   const Surface* ss = src ? src->surface : nullptr;
-  std::vector<uint32_t> copy;
+  PixelBuffer copy;
   if (ss == &ds) copy = ds.px;  // overlapping transfers read the pixels as they were
   const uint32_t* spx = ss ? (copy.empty() ? ss->px.data() : copy.data()) : nullptr;
   const Span sx = src ? Span{src->x, src->w} : Span{}, sy = src ? Span{src->y, src->h} : Span{};

@@ -12,11 +12,12 @@ bool Surface::Allocate(int w, int h, bool monochrome, uint32_t fill) {
   px.clear();
   mono = monochrome;
   if (w <= 0 || h <= 0 || (int64_t)w * h > kMaxSurfacePixels) return false;
-  // Row by row from one painted row: a copy of memory per row rather than
-  // a store per pixel.
-  const std::vector<uint32_t> row((size_t)w, fill);
-  px.reserve((size_t)w * h);
-  for (int y = 0; y < h; ++y) px.insert(px.end(), row.begin(), row.end());
+  // One painted row, then copies that double the painted part.
+  const size_t n = (size_t)w * h;
+  px.Reset(n);
+  std::fill_n(px.data(), (size_t)w, fill);
+  for (size_t done = (size_t)w; done < n; done *= 2)
+    std::memcpy(px.data() + done, px.data(), std::min(done, n - done) * sizeof(uint32_t));
   width = w;
   height = h;
   return true;
@@ -246,7 +247,7 @@ Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const R
   }
   Region r;
   int rowY = INT_MIN;
-  std::vector<int> row;
+  Spans row;
   auto flush = [&] {
     if (rowY != INT_MIN && !row.empty()) r.Append(rowY, rowY + 1, std::move(row));
     row.clear();
