@@ -19,11 +19,11 @@ bool Apply(RegionOp op, bool a, bool b) {
 }
 
 // One-dimensional combination of two sorted disjoint span lists.
-std::vector<int> CombineSpans(const std::vector<int>* a, const std::vector<int>* b, RegionOp op) {
-  static const std::vector<int> none;
-  const std::vector<int>& A = a ? *a : none;
-  const std::vector<int>& B = b ? *b : none;
-  std::vector<int> out;
+Spans CombineSpans(const Spans* a, const Spans* b, RegionOp op) {
+  static const Spans none;
+  const Spans& A = a ? *a : none;
+  const Spans& B = b ? *b : none;
+  Spans out;
   size_t i = 0, j = 0;
   bool inA = false, inB = false, inOut = false;
   while (i < A.size() || j < B.size()) {
@@ -43,7 +43,7 @@ std::vector<int> CombineSpans(const std::vector<int>* a, const std::vector<int>*
 }
 }  // namespace
 
-void Region::Append(int y0, int y1, std::vector<int>&& xs) {
+void Region::Append(int y0, int y1, Spans&& xs) {
   if (y0 >= y1 || xs.empty()) return;
   if (!bands_.empty() && bands_.back().y1 == y0 && bands_.back().xs == xs) {
     bands_.back().y1 = y1;
@@ -56,15 +56,6 @@ Region Region::FromRect(int64_t left, int64_t top, int64_t right, int64_t bottom
   Region r;
   int l = Clamp(left), t = Clamp(top), rr = Clamp(right), b = Clamp(bottom);
   if (l < rr && t < b) r.bands_.push_back(Band{t, b, {l, rr}});
-  return r;
-}
-
-Region Region::FromRows(const std::vector<SpanRow>& rows) {
-  Region r;
-  for (const SpanRow& row : rows) {
-    std::vector<int> xs = row.xs;
-    r.Append(row.y, row.y + 1, std::move(xs));
-  }
   return r;
 }
 
