@@ -46,6 +46,7 @@ QVGraph::~QVGraph() {
     ::DeleteObject(font);
   }
   m_fonts.RemoveAll();
+  m_lastFont = {};
 }
 
 BOOL QVGraph::GetFeedbackState() { return m_feedbackEnabled; }

@@ -281,6 +281,15 @@ protected:
     COLORREF color = 0;
   } m_lastPen;
   CMap<CString, const char*, HFONT, HFONT> m_fonts{10};
+  // The font GetFont answered last, and what it was asked for: the labels of
+  // an axis ask for one font after another.
+  struct LastFont {
+    HFONT font = nullptr;
+    CString face;
+    int height = 0, flags = 0, angle = 0;
+    bool hasLogFont = false;
+    LOGFONT logFont{};
+  } m_lastFont;
   CObList m_polygons{10};
   int m_indexColorCount = 16;
   BOOL m_paletteDevice = FALSE;

@@ -52,12 +52,23 @@ CString QVGraph::MakeFontKey(const char* face, int height, int flags, int angle)
 
 HFONT QVGraph::GetFont(const char* face, int size, int flags, int angle, HDC hdc, const LOGFONT* logFont) {
   if (size >= 0) size = -MulDiv(size, ::GetDeviceCaps(hdc, LOGPIXELSY), 72);
+  LastFont& last = m_lastFont;
+  const char* name = face ? face : "";
+  // Equal arguments make an equal key.
+  if (last.font && last.height == size && last.flags == flags && last.angle == angle && last.face == name &&
+      last.hasLogFont == (logFont != nullptr) &&
+      (!logFont || std::memcmp(&last.logFont, logFont, sizeof(LOGFONT)) == 0))
+    return last.font;
+  auto remember = [&](HFONT found) {
+    last = {found, name, size, flags, angle, logFont != nullptr, logFont ? *logFont : LOGFONT{}};
+    return found;
+  };
   CString key = MakeFontKey(face, size, flags, angle);
   // A caller's LOGFONT may differ from the one these arguments would make in
   // any field, so its whole content belongs to the key.
   if (logFont) key += MakeLogFontKey(*logFont);
   HFONT font = nullptr;
-  if (m_fonts.Lookup(key, font)) return font;
+  if (m_fonts.Lookup(key, font)) return remember(font);
 
   LOGFONT lf;
   if (logFont) {
@@ -80,8 +91,9 @@ HFONT QVGraph::GetFont(const char* face, int size, int flags, int angle, HDC hdc
   }
   font = ::CreateFontIndirect(&lf);
   // A failure is not remembered: the next call tries again.
-  if (font) m_fonts.SetAt(key, font);
-  return font;
+  if (!font) return nullptr;
+  m_fonts.SetAt(key, font);
+  return remember(font);
 }
 
 CPen* QVGraph::GetPen(int style, int width, COLORREF color) {
