@@ -359,13 +359,6 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count) { return Bezier(hdc
 namespace {
 // Whether a polygon is an axis-aligned rectangle: four corners, the first
 // perhaps repeated at the end, each side along an axis.
-bool IsAxisAlignedBox(const POINT* p, int n) {
-  if (n == 5 && (p[4].x != p[0].x || p[4].y != p[0].y)) return false;
-  if (n != 4 && n != 5) return false;
-  return (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
-         (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y);
-}
-
 // An axis-aligned rectangle filled as a polygon scan would fill it: the
 // pixels whose centres lie inside.
 void FillBox(Device& d, const POINT* p) {
@@ -394,9 +387,11 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons) 
     return TRUE;
   }
   std::vector<Figure> figs;
+  figs.reserve((size_t)polygons);
   const POINT* p = points;
   for (int k = 0; k < polygons; ++k) {
     Figure f;
+    f.reserve((size_t)counts[k]);
     for (int i = 0; i < counts[k]; ++i) f.push_back(ToDevice(d->st, p[i].x, p[i].y));
     p += counts[k];
     figs.push_back(std::move(f));

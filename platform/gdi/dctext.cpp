@@ -30,8 +30,11 @@ size_t Length(LPCSTR text, int count) {
 }
 
 struct Run {
-  std::vector<uint32_t> cps;
-  std::vector<int> advances;  // device pixels
+  struct Char {
+    uint32_t cp;
+    int advance;  // device pixels
+  };
+  std::vector<Char> chars;
   int width = 0;
 };
 
@@ -39,15 +42,13 @@ int CharExtra(const Device& d) { return (int)std::lround(d.st.charExtra * ScaleX
 
 Run Layout(Device& d, RealizedFont& f, const char* text, size_t bytes, const INT* dx) {
   Run r;
-  r.cps.reserve(bytes);
-  r.advances.reserve(bytes);
+  r.chars.reserve(bytes);
   const int extra = CharExtra(d);
   for (size_t i = 0; i < bytes;) {
     const size_t start = i;
     const uint32_t cp = NextCodePoint(text, bytes, i);
     int a = dx ? (int)std::lround(dx[start] * ScaleX(d.st)) : f.Advance(cp) + extra;
-    r.cps.push_back(cp);
-    r.advances.push_back(a);
+    r.chars.push_back({cp, a});
     r.width += a;
   }
   return r;
@@ -60,26 +61,27 @@ int ToLogicalY(Device& d, double v) { return (int)std::lround(v / ScaleY(d.st));
 void Composite(Target& t, const Glyph& g, int64_t ox, int64_t oy, uint32_t color) {
   Surface* s = t.surface;
   if (!s || g.alpha.empty()) return;
-  int64_t x0 = ox + g.left, y0 = oy - g.top;
+  const int64_t x0 = ox + g.left, y0 = oy - g.top;
+  // The part of the glyph inside the clip's bounds.
+  const int64_t gx0 = std::max<int64_t>(0, t.cl - x0), gx1 = std::min<int64_t>(g.width, t.cr - x0);
+  const int64_t gy0 = std::max<int64_t>(0, t.ct - y0), gy1 = std::min<int64_t>(g.height, t.cb - y0);
+  if (gx0 >= gx1 || gy0 >= gy1) return;
   size_t hint = 0;
-  uint32_t cr = (color >> 16) & 0xFF, cg = (color >> 8) & 0xFF, cb = color & 0xFF;
-  for (int gy = 0; gy < g.height; ++gy) {
-    int64_t y = y0 + gy;
-    if (y < t.ct || y >= t.cb) continue;
-    const Band* band = t.clipIsRect ? nullptr : t.clip.BandAt((int)y, hint);
+  const uint32_t cr = (color >> 16) & 0xFF, cg = (color >> 8) & 0xFF, cb = color & 0xFF;
+  for (int64_t gy = gy0; gy < gy1; ++gy) {
+    const int y = (int)(y0 + gy);
+    const Band* band = t.clipIsRect ? nullptr : t.clip.BandAt(y, hint);
     if (!t.clipIsRect && !band) continue;
-    uint32_t* row = s->Row((int)y);
+    uint32_t* row = s->Row(y);
     const uint8_t* a = g.alpha.data() + (size_t)gy * g.width;
-    for (int gx = 0; gx < g.width; ++gx) {
-      unsigned alpha = a[gx];
+    for (int64_t gx = gx0; gx < gx1; ++gx) {
+      const unsigned alpha = a[gx];
       if (!alpha) continue;
-      int64_t x = x0 + gx;
-      if (x < t.cl || x >= t.cr) continue;
       if (band) {
-        auto it = std::upper_bound(band->xs.begin(), band->xs.end(), (int)x);
+        auto it = std::upper_bound(band->xs.begin(), band->xs.end(), (int)(x0 + gx));
         if (((it - band->xs.begin()) & 1) == 0) continue;
       }
-      uint32_t& p = row[x];
+      uint32_t& p = row[x0 + gx];
       if (s->mono) {
         if (alpha >= 128) p = ToMono(color);
         continue;
@@ -133,17 +135,17 @@ void DrawRun(Device& d, RealizedFont& f, const Run& run, PointD ref, UINT align,
   }
   uint32_t color = ResolveColor(d, d.st.textColor);
   double pos = 0;
-  for (size_t i = 0; i < run.cps.size(); ++i) {
-    const Glyph& g = f.GlyphFor(run.cps[i]);
+  for (size_t i = 0; i < run.chars.size(); ++i) {
+    const Glyph& g = f.GlyphFor(run.chars[i].cp);
     int64_t gx = (int64_t)std::lround(o.x + u.x * pos), gy = (int64_t)std::lround(o.y + u.y * pos);
     Composite(*t, g, gx, gy, color);
     if ((int)i == underlineIndex) {
       Paint line;
       line.color = color;
       FillFigures(*t, line,
-                  {Quad(o, u, n, pos, pos + run.advances[i], f.underlinePos, f.underlinePos + f.underlineSize)}, false);
+                  {Quad(o, u, n, pos, pos + run.chars[i].advance, f.underlinePos, f.underlinePos + f.underlineSize)}, false);
     }
-    pos += run.advances[i];
+    pos += run.chars[i].advance;
   }
   Paint line;
   line.color = color;

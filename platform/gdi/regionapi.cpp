@@ -1,5 +1,7 @@
 // Regions: rectangles, ellipses, rounded rectangles and polygons, combined
 // and queried on their span lists.
+#include <algorithm>
+
 #include "platform/gdi/engine/geometry.h"
 #include "platform/gdi/engine/objects.h"
 #include "platform/gdi/gdiapi.h"
@@ -47,10 +49,19 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
 
 HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int fillMode) {
   if (!points || !counts || polygons <= 0) return nullptr;
+  // A box covers the rectangle a scan of it gives (pixel centres inside).
+  if (polygons == 1 && IsAxisAlignedBox(points, counts[0])) {
+    auto cut = [](LONG v) { return std::clamp<LONG>(v, -kRegionLimit, kRegionLimit); };
+    const POINT a = points[0], c = points[2];
+    return MakeRegion(Region::FromRect(cut(std::min(a.x, c.x)), cut(std::min(a.y, c.y)), cut(std::max(a.x, c.x)),
+                                       cut(std::max(a.y, c.y))));
+  }
   std::vector<Figure> figs;
+  figs.reserve((size_t)polygons);
   for (int k = 0; k < polygons; ++k) {
     if (counts[k] < 0) return nullptr;
     Figure f;
+    f.reserve((size_t)counts[k]);
     for (int i = 0; i < counts[k]; ++i) f.push_back({(double)points[i].x, (double)points[i].y});
     points += counts[k];
     figs.push_back(std::move(f));

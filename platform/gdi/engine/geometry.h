@@ -8,6 +8,15 @@
 
 namespace lxgdi {
 
+// Whether the 4 points, or 5 closed ones, are the corners of a rectangle
+// with sides along the axes.
+inline bool IsAxisAlignedBox(const POINT* p, int n) {
+  if (n == 5 && (p[4].x != p[0].x || p[4].y != p[0].y)) return false;
+  if (n != 4 && n != 5) return false;
+  return (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+         (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y);
+}
+
 // An ellipse inside the box, as a closed figure.
 Figure EllipseFigure(double left, double top, double right, double bottom);
 // The arc of that ellipse from the radial through (xs, ys) to the radial

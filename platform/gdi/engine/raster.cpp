@@ -168,6 +168,9 @@ struct Edge {
 void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, int yLimit1, int xLimit0,
                  int xLimit1, const std::function<void(int, int, int, int)>& span) {
   std::vector<Edge> edges;
+  size_t points = 0;
+  for (const Figure& f : figures) points += f.size();
+  edges.reserve(points);
   double minY = INFINITY, maxY = -INFINITY;
   for (const Figure& f : figures) {
     size_t n = f.size();
@@ -230,20 +233,20 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, 
 void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, bool winding) {
   if (p.none || !t.Visible()) return;
   size_t hint = 0;
-  ScanFigures(figures, winding, t.ct, t.cb, t.cl, t.cr, [&](int y0, int y1, int x0, int x1) {
+  auto fill = [&](int y0, int y1, int x0, int x1) {
     for (int y = y0; y < y1; ++y) FillSpan(t, p, y, x0, x1, hint);
-  });
+  };
+  // Passed by reference, which a std::function holds without allocating.
+  ScanFigures(figures, winding, t.ct, t.cb, t.cl, t.cr, std::ref(fill));
 }
 
 Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const RECT* box) {
-  // Regions live well inside the coordinate range; beyond it they are cut.
-  constexpr int kLimit = 1 << 22;
-  RECT cut = {-kLimit, -kLimit, kLimit, kLimit};
+  RECT cut = {-kRegionLimit, -kRegionLimit, kRegionLimit, kRegionLimit};
   if (box) {
-    cut.left = std::clamp<LONG>(box->left, -kLimit, kLimit);
-    cut.top = std::clamp<LONG>(box->top, -kLimit, kLimit);
-    cut.right = std::clamp<LONG>(box->right, cut.left, kLimit);
-    cut.bottom = std::clamp<LONG>(box->bottom, cut.top, kLimit);
+    cut.left = std::clamp<LONG>(box->left, -kRegionLimit, kRegionLimit);
+    cut.top = std::clamp<LONG>(box->top, -kRegionLimit, kRegionLimit);
+    cut.right = std::clamp<LONG>(box->right, cut.left, kRegionLimit);
+    cut.bottom = std::clamp<LONG>(box->bottom, cut.top, kRegionLimit);
   }
   Region r;
   int rowY = INT_MIN;
@@ -252,7 +255,7 @@ Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const R
     if (rowY != INT_MIN && !row.empty()) r.Append(rowY, rowY + 1, std::move(row));
     row.clear();
   };
-  ScanFigures(figures, winding, cut.top, cut.bottom, cut.left, cut.right, [&](int y0, int y1, int x0, int x1) {
+  auto add = [&](int y0, int y1, int x0, int x1) {
     if (y1 - y0 > 1) {  // a rectangle: one band
       r.Append(y0, y1, {x0, x1});
       return;
@@ -268,7 +271,8 @@ Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const R
       row.push_back(x0);
       row.push_back(x1);
     }
-  });
+  };
+  ScanFigures(figures, winding, cut.top, cut.bottom, cut.left, cut.right, std::ref(add));
   flush();
   return r;
 }

@@ -72,6 +72,8 @@ void FillRegion(Target& t, const Paint& p, const Region& rgn);
 void ScanFigures(const std::vector<Figure>& figures, bool winding, int yLimit0, int yLimit1, int xLimit0,
                  int xLimit1, const std::function<void(int y0, int y1, int x0, int x1)>& span);
 void FillFigures(Target& t, const Paint& p, const std::vector<Figure>& figures, bool winding);
+// Regions live well inside the coordinate range; beyond this they are cut.
+constexpr int kRegionLimit = 1 << 22;
 // The region the figures cover; with a box, only its part inside the box.
 Region FiguresToRegion(const std::vector<Figure>& figures, bool winding, const RECT* box = nullptr);
 

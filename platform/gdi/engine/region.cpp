@@ -65,6 +65,7 @@ Region Region::Combine(const Region& a, const Region& b, RegionOp op) {
   int y = INT_MIN;
   const auto& A = a.bands_;
   const auto& B = b.bands_;
+  out.bands_.reserve(A.size() + B.size());
   while (i < A.size() || j < B.size()) {
     // The next interval starts at the lowest edge not yet passed.
     int start = INT_MAX;
