@@ -12,8 +12,6 @@ uint64_t NextClipId() {
   return ++last;
 }
 
-Device* GetDevice(HDC h) { return static_cast<Device*>(Find(h, Kind::DC)); }
-
 HDC RegisterDevice(std::shared_ptr<Device> d) { return (HDC)Register(std::move(d)); }
 
 Surface* Device::CurrentSurface() {

@@ -120,7 +120,7 @@ private:
   const Surface* targetSurface = nullptr;
 };
 
-Device* GetDevice(HDC h);
+inline Device* GetDevice(HDC h) { return static_cast<Device*>(Find(h, Kind::DC)); }
 HDC RegisterDevice(std::shared_ptr<Device> d);
 
 // Mapping between logical and device coordinates under the current state.

@@ -86,16 +86,13 @@ void* Register(std::shared_ptr<Handle> h) {
 }
 
 Handle* FindAny(const void* h) {
-  const size_t index = SlotIndex(h);
-  if (index == kChunkSlots * kMaxChunks) return nullptr;
-  Slot* slot = SlotAt(index);
-  Handle* p = slot ? slot->record.load(std::memory_order_acquire) : nullptr;
+  // Every GDI call looks its handles up: SlotIndex and SlotAt, by hand.
+  const uint64_t v = (uint64_t)(uintptr_t)h;
+  const uint64_t slot = ((v & 0xFFFFFFFFu) >> kSlotShift) - kFirstSlot;  // wraps below the first
+  if ((v & ((1u << kSlotShift) - 1)) != 0 || slot >= kChunkSlots * kMaxChunks) return nullptr;
+  Slot* chunk = g_chunks[slot / kChunkSlots].load(std::memory_order_acquire);
+  Handle* p = chunk ? chunk[slot % kChunkSlots].record.load(std::memory_order_acquire) : nullptr;
   return p && p->self == h ? p : nullptr;
-}
-
-Handle* Find(const void* h, Kind kind) {
-  Handle* p = FindAny(h);
-  return p && p->kind == kind ? p : nullptr;
 }
 
 bool Unregister(const void* h) {

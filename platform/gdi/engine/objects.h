@@ -22,9 +22,12 @@ namespace lxgdi {
 
 enum class Kind { Pen, Brush, Font, Bitmap, Region, Palette, DC };
 
+// Records are made by make_shared of their own type, whose control block
+// destroys them as that type; the destructor need not be virtual, and a
+// record stays a plain object (no dynamic type checks on every field read).
 struct Handle {
   explicit Handle(Kind k) : kind(k) {}
-  virtual ~Handle();
+  ~Handle();
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   Kind kind;
@@ -76,13 +79,16 @@ struct PaletteObj : Handle {
 
 // Registers a new record and answers its handle.
 void* Register(std::shared_ptr<Handle> h);
-// The live record of a handle of the kind, or null.
-Handle* Find(const void* h, Kind kind);
 // Removes a handle from the table and frees its record; false for stock and
 // unknown handles.
 bool Unregister(const void* h);
 // Any kind, for GetObjectType.
 Handle* FindAny(const void* h);
+// The live record of a handle of the kind, or null.
+inline Handle* Find(const void* h, Kind kind) {
+  Handle* p = FindAny(h);
+  return p && p->kind == kind ? p : nullptr;
+}
 
 template <class T>
 T* Get(const void* h, Kind kind) {
