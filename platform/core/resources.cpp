@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 struct ModuleResources {
   const LX_RESOURCE_TABLE* table;
   std::unordered_map<UINT, LPCSTR> strings;
+  // Entries by the key of their type and name; the first of equal keys.
+  std::unordered_map<std::string, const LX_RESOURCE_ENTRY*> entries;
 };
 
 struct ResourceRegistry {
@@ -38,14 +41,6 @@ bool IntegerName(LPCSTR name, ULONG_PTR& id) {
   return id <= 0xFFFF;
 }
 
-bool SameName(LPCSTR a, LPCSTR b) {
-  if (!a || !b) return false;
-  ULONG_PTR ia, ib;
-  bool inta = IntegerName(a, ia), intb = IntegerName(b, ib);
-  if (inta || intb) return inta && intb && ia == ib;
-  return _stricmp(a, b) == 0;
-}
-
 const LX_RESOURCE_ENTRY* Entry(HRSRC hResInfo) { return reinterpret_cast<const LX_RESOURCE_ENTRY*>(hResInfo); }
 
 bool HasString(HINSTANCE hInstance, UINT id) {
@@ -53,6 +48,26 @@ bool HasString(HINSTANCE hInstance, UINT id) {
   std::lock_guard<std::mutex> guard(r.lock);
   auto module = r.modules.find(hInstance);
   return module != r.modules.end() && module->second.strings.count(id) != 0;
+}
+
+// Names that compare equal have equal keys: an integer name as "#n", a
+// text name folded to lower case as _stricmp compares it.
+void AppendNameKey(std::string& key, LPCSTR name) {
+  ULONG_PTR id;
+  if (IntegerName(name, id)) {
+    key += '#';
+    key += std::to_string(id);
+    return;
+  }
+  for (const char* p = name; *p; ++p) key += (*p >= 'A' && *p <= 'Z') ? char(*p - 'A' + 'a') : *p;
+}
+
+std::string EntryKey(LPCSTR type, LPCSTR name) {
+  std::string key;
+  AppendNameKey(key, type);
+  key += '\0';  // no name holds it
+  AppendNameKey(key, name);
+  return key;
 }
 
 // The first module of the search order for which has() holds; else the current resource handle.
@@ -73,9 +88,13 @@ HINSTANCE FindInChain(Has has) {
 }  // namespace
 
 void LxRegisterModuleResources(HMODULE hModule, const LX_RESOURCE_TABLE* table) {
-  ModuleResources module{table, {}};
+  ModuleResources module{table, {}, {}};
   for (size_t i = 0; table && i < table->stringCount; ++i)
     module.strings[table->strings[i].id] = table->strings[i].text;
+  for (size_t i = 0; table && i < table->entryCount; ++i) {
+    const LX_RESOURCE_ENTRY& e = table->entries[i];
+    if (e.type && e.name) module.entries.emplace(EntryKey(e.type, e.name), &e);
+  }
   ResourceRegistry& r = Registry();
   std::lock_guard<std::mutex> guard(r.lock);
   r.modules[hModule] = std::move(module);
@@ -98,14 +117,10 @@ HRSRC FindResource(HMODULE hModule, LPCSTR name, LPCSTR type) {
   ResourceRegistry& r = Registry();
   std::lock_guard<std::mutex> guard(r.lock);
   auto module = r.modules.find(hModule);
-  if (module == r.modules.end() || !module->second.table) return nullptr;
-  const LX_RESOURCE_TABLE& table = *module->second.table;
-  for (size_t i = 0; i < table.entryCount; ++i) {
-    const LX_RESOURCE_ENTRY& e = table.entries[i];
-    if (SameName(e.type, type) && SameName(e.name, name))
-      return reinterpret_cast<HRSRC>(const_cast<LX_RESOURCE_ENTRY*>(&e));
-  }
-  return nullptr;
+  if (module == r.modules.end()) return nullptr;
+  const auto& entries = module->second.entries;
+  auto found = entries.find(EntryKey(type, name));
+  return found == entries.end() ? nullptr : reinterpret_cast<HRSRC>(const_cast<LX_RESOURCE_ENTRY*>(found->second));
 }
 
 HGLOBAL LoadResource(HMODULE, HRSRC hResInfo) {

@@ -55,6 +55,8 @@ TEST(CompiledResources, FoundInTheProgramByNameAndNumber) {
   HRSRC bitmap = FindResource(program, MAKEINTRESOURCE(201), RT_BITMAP);
   ASSERT_NE(bitmap, nullptr);
   EXPECT_EQ(FindResource(program, "#201", RT_BITMAP), bitmap);
+  EXPECT_EQ(FindResource(program, "#0201", RT_BITMAP), bitmap);
+  EXPECT_EQ(FindResource(program, "ARROW", "line_ends"), arrow);
   EXPECT_EQ(FindResource(program, "201", RT_BITMAP), nullptr);
   EXPECT_EQ(FindResource(program, MAKEINTRESOURCE(201), RT_DIALOG), nullptr);
   EXPECT_EQ(FindResource(program, "ARROW", "WIGETS"), nullptr);
