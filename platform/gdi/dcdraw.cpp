@@ -357,8 +357,6 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count) { return Bezier(hdc
 // ---- Polygons -------------------------------------------------------------
 
 namespace {
-// Whether a polygon is an axis-aligned rectangle: four corners, the first
-// perhaps repeated at the end, each side along an axis.
 // An axis-aligned rectangle filled as a polygon scan would fill it: the
 // pixels whose centres lie inside.
 void FillBox(Device& d, const POINT* p) {

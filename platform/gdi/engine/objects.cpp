@@ -49,18 +49,17 @@ Allocation& Slots() {
   return *a;
 }
 
-Slot* SlotAt(size_t index) {
+inline Slot* SlotAt(size_t index) {
   Slot* chunk = g_chunks[index / kChunkSlots].load(std::memory_order_acquire);
   return chunk ? chunk + index % kChunkSlots : nullptr;
 }
 
 // The slot a handle names, or kChunkSlots * kMaxChunks for none.
-size_t SlotIndex(const void* h) {
+inline size_t SlotIndex(const void* h) {
   const uint64_t v = (uint64_t)(uintptr_t)h;
-  const uint64_t slot = (v & 0xFFFFFFFFu) >> kSlotShift;
-  if ((v & ((1u << kSlotShift) - 1)) != 0 || slot < kFirstSlot || slot - kFirstSlot >= kChunkSlots * kMaxChunks)
-    return kChunkSlots * kMaxChunks;
-  return (size_t)(slot - kFirstSlot);
+  const uint64_t slot = ((v & 0xFFFFFFFFu) >> kSlotShift) - kFirstSlot;  // wraps below the first slot
+  if ((v & ((1u << kSlotShift) - 1)) != 0 || slot >= kChunkSlots * kMaxChunks) return kChunkSlots * kMaxChunks;
+  return (size_t)slot;
 }
 }  // namespace
 
@@ -86,12 +85,10 @@ void* Register(std::shared_ptr<Handle> h) {
 }
 
 Handle* FindAny(const void* h) {
-  // Every GDI call looks its handles up: SlotIndex and SlotAt, by hand.
-  const uint64_t v = (uint64_t)(uintptr_t)h;
-  const uint64_t slot = ((v & 0xFFFFFFFFu) >> kSlotShift) - kFirstSlot;  // wraps below the first
-  if ((v & ((1u << kSlotShift) - 1)) != 0 || slot >= kChunkSlots * kMaxChunks) return nullptr;
-  Slot* chunk = g_chunks[slot / kChunkSlots].load(std::memory_order_acquire);
-  Handle* p = chunk ? chunk[slot % kChunkSlots].record.load(std::memory_order_acquire) : nullptr;
+  const size_t index = SlotIndex(h);
+  if (index == kChunkSlots * kMaxChunks) return nullptr;
+  Slot* slot = SlotAt(index);
+  Handle* p = slot ? slot->record.load(std::memory_order_acquire) : nullptr;
   return p && p->self == h ? p : nullptr;
 }
 
